@@ -1,11 +1,13 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/animation/tween.h"
 #include "engine/core/errors.h"
 #include "engine/input/input.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/resources.h"
 
@@ -18,6 +20,7 @@ World::World(uint64_t seed)
       _tweens(std::make_unique<TweenManager>()),
       _resources(std::make_unique<Resources>()),
       _input(std::make_unique<Input>()),
+      _prefs(std::make_unique<PrefsStore>()),
       _scenes(*this) {
     _previousRegistry = RefRegistry::Current();
     _previousState = RunStateStore::Current();
@@ -26,6 +29,7 @@ World::World(uint64_t seed)
     RunStateStore::SetCurrent(&_state);
     _current = this;
     ErrorLog::ResetCount();
+    _prefs->OpenInMemory();
 }
 
 World::~World() {
@@ -37,6 +41,8 @@ World::~World() {
     _tweens->KillAll();
     _tweens.reset();
     _state.Clear();
+    if (_prefs->SaveRequested()) _prefs->Flush();
+    _prefs->Close();
     _current = _previousWorld;
     RunStateStore::SetCurrent(_previousState);
     RefRegistry::SetCurrent(_previousRegistry);
@@ -185,6 +191,22 @@ void World::Frame(double realSeconds) {
     RunHooks(FramePhase::AfterLateUpdate);
     ProcessDestroyQueue();
     RunHooks(FramePhase::Save);
+    SaveIfAsked();
+}
+
+void World::SaveIfAsked() {
+    if (!_prefs->SaveRequested() || _time.realtimeSinceStartup < _nextSaveAttempt) return;
+    if (_prefs->Flush()) {
+        if (_saveFailing) std::fprintf(stderr, "the profile is saved again\n");
+        _saveFailing = false;
+        return;
+    }
+    // A failed save is never taken for a success: say so once and try again every second.
+    if (!_saveFailing)
+        std::fprintf(stderr, "warning: could not save the profile (%s); trying again\n",
+                     _prefs->LastError().c_str());
+    _saveFailing = true;
+    _nextSaveAttempt = _time.realtimeSinceStartup + 1.0;
 }
 
 // --- Objects
@@ -312,6 +334,8 @@ void World::SetPaused(bool paused) {
     _paused = paused;
     if (paused) _input->ReleaseAll();
     ForEachBehaviour([paused](Behaviour& b) { Guard(&b, [&] { b.OnApplicationPause(paused); }); });
+    _nextSaveAttempt = 0;
+    SaveIfAsked();
 }
 
 void World::Quit() {
@@ -319,6 +343,8 @@ void World::Quit() {
     ForEachBehaviour([](Behaviour& b) { Guard(&b, [&] { b.OnApplicationQuit(); }); });
     _quitting = true;
     _scenes.UnloadAllNow();
+    _nextSaveAttempt = 0;
+    SaveIfAsked();
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ class Behaviour;
 class TweenManager;
 class Resources;
 class Input;
+class PrefsStore;
 
 /// Points of the frame where subsystems hook in, in frame order.
 enum class FramePhase {
@@ -55,6 +56,8 @@ public:
     Resources& GetResources() { return *_resources; }
     Input& GetInput() { return *_input; }
     RunStateStore& State() { return _state; }
+    /// The preferences store. In memory until the app opens the profile on disk.
+    PrefsStore& Prefs() { return *_prefs; }
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
 
@@ -107,6 +110,7 @@ private:
     void Delist(Behaviour& b);
     void QueueStart(Behaviour& b);
     void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
+    void SaveIfAsked();
 
     RefRegistry _registry;
     RefRegistry* _previousRegistry;
@@ -121,6 +125,9 @@ private:
     std::unique_ptr<TweenManager> _tweens;
     std::unique_ptr<Resources> _resources;
     std::unique_ptr<Input> _input;
+    std::unique_ptr<PrefsStore> _prefs;
+    double _nextSaveAttempt = 0;
+    bool _saveFailing = false;
     SceneManager _scenes;
     BehaviourList _lists[3];
     std::vector<Ref<Behaviour>> _pendingStarts;
