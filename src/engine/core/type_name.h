@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <typeindex>
+
+namespace engine {
+
+/// A readable class name, without namespaces: "LevelLinkHub" for typeid(LevelLinkHub).
+std::string TypeName(const std::type_index& type);
+
+template <class T>
+std::string TypeName() {
+    return TypeName(std::type_index(typeid(T)));
+}
+
+}  // namespace engine
