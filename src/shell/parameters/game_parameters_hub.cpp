@@ -11,7 +11,7 @@ constexpr const char* kWatchedIsKey = "WatchedIS";
 
 struct HubState {
     engine::Event<> needToStopMoving, remoteConfigUpdated, languageChanged, rollersStart, rollersEnd,
-        watchedIS, bonusTicketsCountChanged;
+        watchedISChanged, bonusTicketsCountChanged;
     engine::Event<int, int> levelChanged;
     bool useRewardedInterstitial = false;
     float timeBetweenInterstitials = 90;
@@ -51,7 +51,7 @@ engine::Event<int, int>& GameParametersHub::onLevelChanged() {
     return State().levelChanged;
 }
 engine::Event<>& GameParametersHub::onWatchedIS() {
-    return State().watchedIS;
+    return State().watchedISChanged;
 }
 engine::Event<>& GameParametersHub::onBonusTicketsCountChanged() {
     return State().bonusTicketsCountChanged;
