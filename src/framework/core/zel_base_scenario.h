@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,8 @@ public:
         return system;
     }
     template <class T>
-    std::shared_ptr<T> Add(std::shared_ptr<T> system, int32_t priority = 0) {
+    requires std::is_base_of_v<ISystem, T> std::shared_ptr<T> Add(std::shared_ptr<T> system,
+                                                                  int32_t priority = 0) {
         Add(std::shared_ptr<ISystem>(system), priority);
         return system;
     }

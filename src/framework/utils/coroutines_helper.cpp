@@ -42,6 +42,12 @@ std::function<V(const V&)> Fixed(V target) {
     return [target](const V&) { return target; };
 }
 
+/// A moving target: its value read every step.
+template <class V>
+std::function<V(const V&)> Following(std::function<V()> current) {
+    return [current](const V&) { return current(); };
+}
+
 // Accessors of an object's transform values.
 std::function<glm::vec3()> GetPosition(Ref<Object> o) {
     return [o] { return o->Position(); };
@@ -96,10 +102,8 @@ Routine CoroutinesHelper::AnimatePosition(ObjectRef transform, glm::vec3 target,
 
 Routine CoroutinesHelper::AnimatePosition(ObjectRef transform, ObjectRef target, float duration,
                                           Callback callback) {
-    auto follow = GetPosition(target);
-    return Animate<glm::vec3>(
-        {transform, target}, GetPosition(transform), SetPosition(transform),
-        [follow](const glm::vec3&) { return follow(); }, duration, std::move(callback), false);
+    return Animate<glm::vec3>({transform, target}, GetPosition(transform), SetPosition(transform),
+                              Following(GetPosition(target)), duration, std::move(callback), false);
 }
 
 Routine CoroutinesHelper::AnimateLocalPosition(ObjectRef transform, glm::vec3 target, float duration,
@@ -110,18 +114,14 @@ Routine CoroutinesHelper::AnimateLocalPosition(ObjectRef transform, glm::vec3 ta
 
 Routine CoroutinesHelper::AnimateLocalPosition(ObjectRef transform, ObjectRef target, float duration,
                                                Callback callback) {
-    auto follow = GetLocalPosition(target);
-    return Animate<glm::vec3>(
-        {transform, target}, GetLocalPosition(transform), SetLocalPosition(transform),
-        [follow](const glm::vec3&) { return follow(); }, duration, std::move(callback), false);
+    return Animate<glm::vec3>({transform, target}, GetLocalPosition(transform), SetLocalPosition(transform),
+                              Following(GetLocalPosition(target)), duration, std::move(callback), false);
 }
 
 Routine CoroutinesHelper::AnimatePositionAndRotation(ObjectRef transform, ObjectRef target, float duration,
                                                      Callback callback, bool physicsStep) {
-    auto follow = GetPose(target);
-    return Animate<Pose>(
-        {transform, target}, GetPose(transform), SetPose(transform),
-        [follow](const Pose&) { return follow(); }, duration, std::move(callback), physicsStep);
+    return Animate<Pose>({transform, target}, GetPose(transform), SetPose(transform),
+                         Following(GetPose(target)), duration, std::move(callback), physicsStep);
 }
 
 Routine CoroutinesHelper::AnimatePositionAndRotation(ObjectRef transform, glm::vec3 targetPosition,
