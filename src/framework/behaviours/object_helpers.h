@@ -1,0 +1,21 @@
+#pragma once
+// Small fixes that designers put on objects.
+
+#include "engine/scene/behaviour.h"
+
+/// Keeps its object active: when it is disabled, it activates the object again.
+class GameObjEnabler : public engine::Behaviour {
+private:
+    void OnDisable() override;
+};
+
+/// Gives a model's skeleton one scale, for models imported at another.
+class BonesFixer : public engine::Behaviour {
+public:
+    // Set by the scene.
+    float scale = 1;
+
+    /// Scales the first direct child whose name holds "rig" or "armature" (in any case) and everything below
+    /// it; without such a child nothing changes.
+    void FixBones();
+};
