@@ -1,0 +1,82 @@
+#include "shell/game/game.h"
+
+#include <fmt/format.h>
+
+#include "engine/prefs/prefs_store.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/joystick.h"
+#include "framework/core/zel_engine.h"
+#include "framework/delayed/zel_delayed.h"
+#include "shell/level/level_manager.h"
+#include "shell/parameters/game_parameters_hub.h"
+#include "shell/save/save_box_loader.h"
+#include "ui/overlays/live_overlays.h"
+#include "ui/screens/tkgui.h"
+
+namespace Kelvane {
+
+namespace {
+constexpr int kTargetFrameRate = 60;
+constexpr float kLobbyDelay = 0.25f;
+constexpr const char* kBonusTicketsKey = "BonusTickets";
+}  // namespace
+
+void Game::Configure(Zelmora::Inject::IInjectContainer& container) {
+    _levelManager = GetComponent<LevelManager>();
+    container.RegisterSingleton<Game>(*this);
+    if (_levelManager) container.RegisterSingleton<LevelManager>(*_levelManager);
+}
+
+void Game::Start() {
+    engine::World& world = engine::World::Current();
+    GameParametersHub::SetBonusTickets(world.Prefs().GetInt(kBonusTicketsKey, 0));
+    Z::SetVerbosity(verbosity);
+    Z::SetStripHtmlTags(stripHtmlTags);
+    Z::Verbose(fmt::format("Bedside {}", BEDSIDE_VERSION));
+    world.SetTargetFrameRate(kTargetFrameRate);
+    Torvik::UI::TKGUI::i()->ShowUI<LoadingOverlay>();
+
+    SaveBox box = SaveBoxLoader::Load();
+    LevelManager& levels = *_levelManager;
+    if (!levels.IsValidIndex(box.levelIndex)) {
+        // A profile that names a level this build does not have starts over at the first one.
+        Z::Warning(fmt::format("Saved level {} is not in the level list; starting level 0.", box.levelIndex),
+                   "[Game]");
+        box.levelIndex = 0;
+        SaveBoxLoader::Write(box);
+    }
+    engine::Ref<Game> self(this);
+    levels.OnLoaded([self] {
+        if (self) self->StartCallback();
+    });
+    levels.LoadLevel(box.levelIndex);
+}
+
+void Game::Update() {
+    Zelmora::Core::ZelEngine::Execute();
+}
+
+void Game::FixedUpdate() {
+    Zelmora::Core::ZelEngine::ExecuteFixed();
+}
+
+void Game::StartCallback() {
+    Torvik::UI::TKGUI* ui = Torvik::UI::TKGUI::i();
+    ui->Get<LoadingOverlay>().Hide();
+    // Outlives nothing of the level: it finds the screens again when it runs.
+    Zelmora::Core::ZelDelayed::Call(kLobbyDelay, [] {
+        Torvik::UI::TKGUI* manager = Torvik::UI::TKGUI::i();
+        if (!manager) return;
+        manager->ShowUI<LobbyOverlay>();
+        JoystickOverlay& overlay = manager->Get<JoystickOverlay>();
+        if (!overlay.joystick) return;
+        overlay.joystick->onTouchOneTime.SubscribeOnce(nullptr, [] {
+            Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i();
+            if (!screens) return;
+            screens->HideUI<LobbyOverlay>();
+            screens->ShowUI<InGameScreen>();
+        });
+    });
+}
+
+}  // namespace Kelvane

@@ -1,0 +1,33 @@
+#pragma once
+// The bootstrapper of the first scene: it registers the shell's singletons, starts the game (the saved level,
+// the loading and lobby screens) and drives the framework's engine every frame and physics step.
+
+#include "engine/scene/behaviour.h"
+#include "framework/inject/zel_inject.h"
+#include "framework/logger/z.h"
+
+class LevelManager;
+
+namespace Kelvane {
+
+class Game : public Zelmora::Inject::ZelAbstractBootstrapper {
+public:
+    // Set by the scene.
+    Verbosity verbosity = Verbosity::None;
+    bool stripHtmlTags = false;
+
+    LevelManager* GetLevelManager() const { return _levelManager.Get(); }
+
+protected:
+    void Configure(Zelmora::Inject::IInjectContainer& container) override;
+
+private:
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void StartCallback();
+
+    engine::Ref<LevelManager> _levelManager;
+};
+
+}  // namespace Kelvane
