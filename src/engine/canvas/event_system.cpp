@@ -32,7 +32,7 @@ void Send(const Ref<Component>& target, Fn&& fn) {
     Component* c = target.Get();
     if (!c || !Live(*c)) return;
     I* handler = dynamic_cast<I*>(c);
-    Guard(c, [&] { fn(*handler); });
+    if (handler) Guard(c, [&] { fn(*handler); });
 }
 
 Object* HitObject(const RaycastHit& hit) {

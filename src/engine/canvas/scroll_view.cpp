@@ -13,6 +13,7 @@ namespace {
 constexpr float kRubber = 0.55f;
 constexpr float kStopSpeed = 1;
 constexpr float kVelocityBlend = 10;
+constexpr float kSnap = 0.05f;
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
@@ -39,7 +40,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-void ScrollView::Awake() {
+void ScrollView::Start() {
     if (viewport && !viewport->GetObject().HasComponent<RectMask>())
         viewport->GetObject().AddComponent<RectMask>();
 }
@@ -121,6 +122,11 @@ void ScrollView::LateUpdate() {
                 position[axis] =
                     SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
                 if (std::abs(speed) < kStopSpeed) speed = 0;
+                // The spring only nears its end; the last hair is a snap.
+                if (std::abs(position[axis] + offset[axis] - content->AnchoredPosition()[axis]) < kSnap) {
+                    position[axis] = content->AnchoredPosition()[axis] + offset[axis];
+                    speed = 0;
+                }
                 _velocity[axis] = speed;
             } else if (inertia) {
                 _velocity[axis] *= std::pow(decelerationRate, dt);

@@ -31,7 +31,7 @@ public:
     void OnEndDrag(const PointerEventData& event) override;
 
 private:
-    void Awake() override;
+    void Start() override;
     void LateUpdate() override;
     RectTransform& View() const;
     glm::vec2 Offset(glm::vec2 delta) const;

@@ -39,7 +39,7 @@ struct LabelLook {
     Box box{.fill = true};
     float fontSize = 40;
     Color color = kWhite;
-    float outline = 3;
+    float outline = 4;
     Color outlineColor = kOutline;
     TextAnchor align = TextAnchor::MiddleCenter;
     bool bestFit = true;
