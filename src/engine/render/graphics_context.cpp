@@ -3,8 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
-#include <cstring>
 #include <fmt/format.h>
+#include <cstring>
 
 #include "engine/input/input.h"
 
@@ -24,17 +24,28 @@ glm::ivec2 FitDisplay() {
 
 std::optional<Key> MapKey(SDL_Keycode key) {
     switch (key) {
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_w: return Key::W;
-        case SDLK_a: return Key::A;
-        case SDLK_s: return Key::S;
-        case SDLK_d: return Key::D;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_SPACE: return Key::Space;
-        default: return std::nullopt;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Space;
+        default:
+            return std::nullopt;
     }
 }
 }  // namespace
@@ -42,15 +53,18 @@ std::optional<Key> MapKey(SDL_Keycode key) {
 std::unique_ptr<GraphicsContext> GraphicsContext::Create(const ContextConfig& config, std::string& error) {
     if (!config.window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = config.window ? fmt::format("no display to open a window on ({}); set DISPLAY", SDL_GetError())
-                              : fmt::format("cannot draw offscreen: {}", SDL_GetError());
+        error = config.window
+                    ? fmt::format("no display to open a window on ({}); set DISPLAY", SDL_GetError())
+                    : fmt::format("cannot draw offscreen: {}", SDL_GetError());
         return nullptr;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (config.window && driver && std::strcmp(driver, "offscreen") == 0) {
         // SDL falls back on the offscreen driver without a word: a window there would never be seen.
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        error = "no display to open a window on; run it on a desktop or under a virtual display (DISPLAY is unset)";
+        error =
+            "no display to open a window on; run it on a desktop or under a virtual display (DISPLAY is "
+            "unset)";
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -67,15 +81,16 @@ std::unique_ptr<GraphicsContext> GraphicsContext::Create(const ContextConfig& co
     context->_offscreen = !config.window;
     glm::ivec2 size(config.width, config.height);
     if (size.x <= 0 || size.y <= 0) size = config.window ? FitDisplay() : glm::ivec2(414, 896);
-    Uint32 flags = SDL_WINDOW_OPENGL | (config.window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
-    context->_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                        size.y, flags);
+    Uint32 flags = SDL_WINDOW_OPENGL |
+                   (config.window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    context->_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        size.x, size.y, flags);
     if (!context->_window && config.window && config.samples > 1) {
         // Some displays offer no multisampling; a plain window still serves.
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        context->_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            size.x, size.y, flags);
+        context->_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                            SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     }
     if (!context->_window) {
         error = fmt::format("cannot open a window: {}", SDL_GetError());
@@ -131,13 +146,16 @@ WindowEvents GraphicsContext::Poll(Input& input) {
     const glm::ivec2 drawable = DrawableSize();
     int ww = 1, wh = 1;
     SDL_GetWindowSize(_window, &ww, &wh);
-    const glm::vec2 scale(static_cast<float>(drawable.x) / std::max(1, ww), static_cast<float>(drawable.y) / std::max(1, wh));
+    const glm::vec2 scale(static_cast<float>(drawable.x) / std::max(1, ww),
+                          static_cast<float>(drawable.y) / std::max(1, wh));
     // Window points are from the top left; the game's are pixels from the bottom left.
     auto toScreen = [&](float x, float y) { return glm::vec2(x * scale.x, drawable.y - y * scale.y); };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: events.quit = true; break;
+            case SDL_QUIT:
+                events.quit = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) events.minimized = true;
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
@@ -146,15 +164,18 @@ WindowEvents GraphicsContext::Poll(Input& input) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    input.PointerDown(0, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    input.PointerDown(
+                        0, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    input.PointerMove(0, toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    input.PointerMove(
+                        0, toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    input.PointerUp(0, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    input.PointerUp(0,
+                                    toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -170,7 +191,8 @@ WindowEvents GraphicsContext::Poll(Input& input) {
             case SDL_KEYUP:
                 if (auto key = MapKey(e.key.keysym.sym)) input.SetKey(*key, e.type == SDL_KEYDOWN);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     input.SetScreenSize(glm::vec2(drawable));

@@ -18,7 +18,7 @@ namespace engine::render {
 
 struct ContextConfig {
     std::string title = "Bedside";
-    int width = 0;   ///< 0: a portrait window that fits the display
+    int width = 0;  ///< 0: a portrait window that fits the display
     int height = 0;
     bool window = true;
     int samples = 4;

@@ -12,9 +12,13 @@ namespace engine::render {
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-int Segments(float base, float detail) { return std::max(3, static_cast<int>(std::round(base * detail))); }
+int Segments(float base, float detail) {
+    return std::max(3, static_cast<int>(std::round(base * detail)));
+}
 
-glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec4 Rgba(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 /// Values along one axis of a rounded box's face grid: the two rounded ends sampled by angle, the flat part
 /// by its two ends.
@@ -37,20 +41,23 @@ void MeshData::ComputeBounds() {
     }
     boundsCenter = (lo + hi) * 0.5f;
     boundsRadius = 0;
-    for (const Vertex& v : vertices) boundsRadius = std::max(boundsRadius, glm::length(v.position - boundsCenter));
+    for (const Vertex& v : vertices)
+        boundsRadius = std::max(boundsRadius, glm::length(v.position - boundsCenter));
 }
 
 glm::mat4 Placement(const glm::vec3& at, const glm::vec3& rotation, const glm::vec3& scale) {
-    return glm::translate(glm::mat4(1), at) * glm::mat4_cast(EulerToQuat(rotation)) * glm::scale(glm::mat4(1), scale);
+    return glm::translate(glm::mat4(1), at) * glm::mat4_cast(EulerToQuat(rotation)) *
+           glm::scale(glm::mat4(1), scale);
 }
 
-void Model::AddTransformed(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices, const Shape& s,
-                           const glm::vec3& scale) {
+void Model::AddTransformed(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices,
+                           const Shape& s, const glm::vec3& scale) {
     const glm::mat4 m = Placement(s.at, s.rotation, scale);
     const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
     const uint32_t base = static_cast<uint32_t>(_data.vertices.size());
     for (const Vertex& v : vertices)
-        _data.vertices.push_back({glm::vec3(m * glm::vec4(v.position, 1)), glm::normalize(n * v.normal), v.color});
+        _data.vertices.push_back(
+            {glm::vec3(m * glm::vec4(v.position, 1)), glm::normalize(n * v.normal), v.color});
     for (uint32_t i : indices) _data.indices.push_back(base + i);
 }
 
@@ -131,9 +138,10 @@ Model& Model::Lathe(const Shape& s, const std::vector<glm::vec2>& profile) {
         for (int j = 0; j <= segments; ++j) {
             const float a = 2 * kPi * static_cast<float>(j) / segments;
             const float c = std::cos(a), sn = std::sin(a);
-            vertices.push_back({{ring.point.x * c, ring.point.y, ring.point.x * sn},
-                                glm::normalize(glm::vec3(ring.normal.x * c, ring.normal.y, ring.normal.x * sn)),
-                                color});
+            vertices.push_back(
+                {{ring.point.x * c, ring.point.y, ring.point.x * sn},
+                 glm::normalize(glm::vec3(ring.normal.x * c, ring.normal.y, ring.normal.x * sn)),
+                 color});
         }
     const int stride = segments + 1;
     for (size_t r = 0; r + 1 < rings.size(); ++r) {
@@ -159,7 +167,8 @@ Model& Model::Sphere(const Shape& s) {
 
 Model& Model::Capsule(const Shape& s) {
     const int rings = Segments(4, s.detail);
-    // In unit space the lathe is scaled by size: the caps are half the width tall, as a fraction of the height.
+    // In unit space the lathe is scaled by size: the caps are half the width tall, as a fraction of the
+    // height.
     const float capHeight = std::min(0.5f, 0.5f * s.size.x / std::max(s.size.y, 1e-6f));
     std::vector<glm::vec2> profile;
     for (int i = 0; i <= rings; ++i) {
@@ -235,7 +244,8 @@ Model& Model::Append(const Model& other, const glm::mat4& transform) {
     return *this;
 }
 
-Model& Model::Append(const Model& other, const glm::vec3& at, const glm::vec3& rotation, const glm::vec3& scale) {
+Model& Model::Append(const Model& other, const glm::vec3& at, const glm::vec3& rotation,
+                     const glm::vec3& scale) {
     return Append(other, Placement(at, rotation, scale));
 }
 

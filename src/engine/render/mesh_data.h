@@ -64,8 +64,8 @@ public:
     /// A surface turned about Y from a profile of (radius, height) points, bottom to top.
     Model& Lathe(const Shape& s, const std::vector<glm::vec2>& profile);
     /// Another model, placed.
-    Model& Append(const Model& other, const glm::vec3& at = glm::vec3(0), const glm::vec3& rotation = glm::vec3(0),
-                  const glm::vec3& scale = glm::vec3(1));
+    Model& Append(const Model& other, const glm::vec3& at = glm::vec3(0),
+                  const glm::vec3& rotation = glm::vec3(0), const glm::vec3& scale = glm::vec3(1));
     Model& Append(const Model& other, const glm::mat4& transform);
     /// Every vertex colour multiplied.
     Model& Tint(const Color& c);
@@ -76,8 +76,8 @@ public:
     std::shared_ptr<const MeshData> Build() const;
 
 private:
-    void AddTransformed(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices, const Shape& s,
-                        const glm::vec3& scale);
+    void AddTransformed(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices,
+                        const Shape& s, const glm::vec3& scale);
     MeshData _data;
 };
 

@@ -80,16 +80,16 @@ in vec4 vShape;
 in vec4 vBorderColor;
 in float vFlags;
 out vec4 fragColor;
-float RoundedBox(vec2 p, vec2 half, float r) {
-    vec2 q = abs(p) - half + vec2(r);
+float RoundedBox(vec2 p, vec2 extent, float r) {
+    vec2 q = abs(p) - extent + vec2(r);
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 void main() {
     vec4 color = vColor;
     if (mod(vFlags, 2.0) > 0.5) color *= texture(uTexture, vUv);
     if (vFlags > 1.5) {
-        vec2 half = vShape.xy * 0.5;
-        float d = RoundedBox(vLocal - half, half, min(vShape.z, min(half.x, half.y)));
+        vec2 extent = vShape.xy * 0.5;
+        float d = RoundedBox(vLocal - extent, extent, min(vShape.z, min(extent.x, extent.y)));
         float aa = max(fwidth(d), 1e-4);
         float inside = clamp(0.5 - d / aa, 0.0, 1.0);
         if (vShape.w > 0.0) {
@@ -192,22 +192,29 @@ Renderer::Renderer() : _programs(std::make_unique<Programs>()) {
             const float a1 = 2 * std::numbers::pi_v<float> * (s + 1) / kShadowSegments;
             auto at = [&](int rr, float a) {
                 const float alpha = kShadowAlpha * (1 - ring(rr) * ring(rr));
-                return Vertex{{ring(rr) * std::cos(a), 0, ring(rr) * std::sin(a)}, {0, 1, 0}, {kShadow.r, kShadow.g, kShadow.b, alpha}};
+                return Vertex{{ring(rr) * std::cos(a), 0, ring(rr) * std::sin(a)},
+                              {0, 1, 0},
+                              {kShadow.r, kShadow.g, kShadow.b, alpha}};
             };
-            disc.insert(disc.end(), {at(r, a0), at(r + 1, a0), at(r + 1, a1), at(r, a0), at(r + 1, a1), at(r, a1)});
+            disc.insert(disc.end(),
+                        {at(r, a0), at(r + 1, a0), at(r + 1, a1), at(r, a0), at(r + 1, a1), at(r, a1)});
         }
     _shadowVertices = static_cast<int>(disc.size());
     glGenVertexArrays(1, &_shadowArray);
     glGenBuffers(1, &_shadowMesh);
     glBindVertexArray(_shadowArray);
     glBindBuffer(GL_ARRAY_BUFFER, _shadowMesh);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(disc.size() * sizeof(Vertex)), disc.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(disc.size() * sizeof(Vertex)), disc.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
 }
 
@@ -234,18 +241,21 @@ Renderer::GpuMesh& Renderer::Upload(const MeshData& mesh) {
     glBindVertexArray(gpu->array);
     glGenBuffers(1, &gpu->vertices);
     glBindBuffer(GL_ARRAY_BUFFER, gpu->vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &gpu->indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     gpu->count = static_cast<int>(mesh.indices.size());
     GpuMesh& ref = *gpu;
@@ -283,8 +293,9 @@ void Renderer::BeginFrame(const View& view) {
 
 bool Renderer::Visible(const Instance& instance) const {
     const glm::vec3 center = glm::vec3(instance.model * glm::vec4(instance.mesh->boundsCenter, 1));
-    const float scale = std::max({glm::length(glm::vec3(instance.model[0])), glm::length(glm::vec3(instance.model[1])),
-                                  glm::length(glm::vec3(instance.model[2]))});
+    const float scale =
+        std::max({glm::length(glm::vec3(instance.model[0])), glm::length(glm::vec3(instance.model[1])),
+                  glm::length(glm::vec3(instance.model[2]))});
     const float radius = instance.mesh->boundsRadius * scale;
     for (const glm::vec4& p : _planes)
         if (glm::dot(glm::vec3(p), center) + p.w < -radius) return false;
@@ -300,9 +311,13 @@ void Renderer::Draw(const Instance& instance) {
     (instance.tint.a < 0.999f ? _transparent : _opaque).push_back(instance);
 }
 
-void Renderer::Draw(const BlobShadow& shadow) { _shadows.push_back(shadow); }
+void Renderer::Draw(const Shadow& shadow) {
+    _shadows.push_back(shadow);
+}
 
-void Renderer::Draw(const CanvasDrawList& list) { _interface.push_back(list); }
+void Renderer::Draw(const CanvasDrawList& list) {
+    _interface.push_back(list);
+}
 
 void Renderer::DrawMeshes(const std::vector<Instance>& instances, bool blend) {
     const Programs& p = *_programs;
@@ -327,7 +342,7 @@ void Renderer::DrawShadows() {
     glUniform4f(p.tint, 1, 1, 1, 1);
     glDepthMask(GL_FALSE);
     glBindVertexArray(_shadowArray);
-    for (const BlobShadow& s : _shadows) {
+    for (const Shadow& s : _shadows) {
         glm::mat4 m(1);
         m[0][0] = m[2][2] = s.radius;
         m[3] = glm::vec4(s.at.x, s.at.y + 0.012f, s.at.z, 1);
@@ -353,7 +368,8 @@ void Renderer::DrawInterface() {
     auto project = [&](const glm::vec3& world) {
         const glm::vec4 clip = _viewProjection * glm::vec4(world, 1);
         const float w = std::max(clip.w, 1e-4f);
-        return glm::vec2((clip.x / w * 0.5f + 0.5f) * _view.viewport.x, (clip.y / w * 0.5f + 0.5f) * _view.viewport.y);
+        return glm::vec2((clip.x / w * 0.5f + 0.5f) * _view.viewport.x,
+                         (clip.y / w * 0.5f + 0.5f) * _view.viewport.y);
     };
     // World canvases first, then the screen, each in its own order.
     std::vector<const CanvasDrawList*> lists;
@@ -423,7 +439,8 @@ void Renderer::EndFrame() {
     DrawMeshes(_opaque, false);
     DrawShadows();
     std::sort(_transparent.begin(), _transparent.end(), [&](const Instance& a, const Instance& b) {
-        return glm::distance(glm::vec3(a.model[3]), _view.eye) > glm::distance(glm::vec3(b.model[3]), _view.eye);
+        return glm::distance(glm::vec3(a.model[3]), _view.eye) >
+               glm::distance(glm::vec3(b.model[3]), _view.eye);
     });
     glDepthMask(GL_FALSE);
     DrawMeshes(_transparent, true);

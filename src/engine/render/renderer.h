@@ -1,7 +1,7 @@
 #pragma once
-// Draws a frame: lit meshes, blob shadows on the floor, then the interface's quads on top. Light is per vertex
-// (a tinted ambient from below to above, a warm sun from the upper left of the camera, a rim and a highlight),
-// which looks soft and costs little on a software rasteriser, where triangles are what counts.
+// Draws a frame: lit meshes, blob shadows on the floor, then the interface's quads on top. Light is per
+// vertex (a tinted ambient from below to above, a warm sun from the upper left of the camera, a rim and a
+// highlight), which looks soft and costs little on a software rasteriser, where triangles are what counts.
 
 #include <glm/mat4x4.hpp>
 #include <memory>
@@ -29,7 +29,7 @@ struct Instance {
     Color tint = kWhite;
 };
 
-struct BlobShadow {
+struct Shadow {
     glm::vec3 at{0};
     float radius = 0.5f;
 };
@@ -47,7 +47,7 @@ public:
 
     void BeginFrame(const View& view);
     void Draw(const Instance& instance);
-    void Draw(const BlobShadow& shadow);
+    void Draw(const Shadow& shadow);
     /// Quads in screen pixels; a world list's corners are projected through the view first.
     void Draw(const CanvasDrawList& list);
     /// Sorts and issues everything: opaque meshes, shadows, transparent meshes, then the interface.
@@ -79,7 +79,7 @@ private:
     glm::mat4 _viewProjection{1};
     glm::vec4 _planes[6];
     std::vector<Instance> _opaque, _transparent;
-    std::vector<BlobShadow> _shadows;
+    std::vector<Shadow> _shadows;
     std::vector<CanvasDrawList> _interface;
     std::vector<QuadVertex> _quadVertices;
     unsigned _quadBuffer = 0, _quadArray = 0, _shadowMesh = 0, _shadowArray = 0;

@@ -1,0 +1,53 @@
+#include "engine/render/scene_view.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/world.h"
+
+namespace engine::render {
+
+SceneView::SceneView() : _renderer(std::make_unique<Renderer>()) {
+    CanvasSystem::Get().SetTextures(_renderer.get());
+}
+
+SceneView::~SceneView() {
+    // The canvas frees its text bitmaps through the renderer before it goes.
+    if (World::CurrentOrNull() && CanvasSystem::Get().Textures() == _renderer.get())
+        CanvasSystem::Get().SetTextures(nullptr);
+}
+
+void SceneView::Draw(World& world, glm::ivec2 size) {
+    CanvasSystem& canvas = CanvasSystem::Get();
+    if (canvas.Textures() != _renderer.get()) canvas.SetTextures(_renderer.get());
+    View view;
+    view.viewport = size;
+    const Camera* camera = Camera::Main();
+    if (camera) {
+        view.view = camera->View();
+        view.projection = camera->Projection(glm::vec2(size));
+        view.eye = camera->GetObject().Position();
+        view.clear = camera->background;
+    }
+    canvas.SetCamera(view.projection * view.view);
+    _renderer->BeginFrame(view);
+    if (camera) {
+        for (const auto& ref : MeshRenderer::All()) {
+            const MeshRenderer* r = ref.Get();
+            if (!r || !r->mesh) continue;
+            _renderer->Draw(Instance{r->mesh.get(), r->GetObject().LocalToWorld(), r->tint});
+        }
+        for (const auto& ref : engine::BlobShadow::All()) {
+            const engine::BlobShadow* s = ref.Get();
+            if (!s) continue;
+            glm::vec3 at = s->GetObject().Position();
+            at.y = s->floorY;
+            _renderer->Draw(Shadow{at, s->radius * s->GetObject().LossyScale().x});
+        }
+    }
+    for (const CanvasDrawList& list : canvas.BuildDrawLists()) _renderer->Draw(list);
+    _renderer->EndFrame();
+    (void)world;
+}
+
+}  // namespace engine::render
