@@ -57,6 +57,15 @@ Scene& SceneManager::CreateScene(std::string name) {
     return scene;
 }
 
+Scene& SceneManager::CreateScene(std::string name, const Builder& build) {
+    Scene& scene = CreateScene(std::move(name));
+    scene._activated = false;
+    build(scene);
+    scene._activated = true;
+    for (size_t i = 0; i < scene._roots.size(); ++i) scene._roots[i]->RefreshActivity();
+    return scene;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadAdditiveAsync(const std::string& name) {
     if (!IsRegistered(name)) throw std::invalid_argument("no scene is named '" + name + "'");
     auto op = std::make_shared<AsyncOperation>();

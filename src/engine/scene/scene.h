@@ -56,6 +56,8 @@ public:
 
     /// A scene made at once, empty and active (the first scene is made so).
     Scene& CreateScene(std::string name);
+    /// A scene built at once and then woken whole, in hierarchy order.
+    Scene& CreateScene(std::string name, const Builder& build);
     /// Builds the named scene over the next frames. Unknown names throw.
     std::shared_ptr<AsyncOperation> LoadAdditiveAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> UnloadAsync(const std::string& name);

@@ -84,17 +84,14 @@ public:
     UIController* Get(const std::string& name) const;
     /// The first screen that is a T (subclasses too): main screens first, then the others.
     template <class T>
-    bool Get(T*& out) const {
-        return (out = FindFirst<T>(true, true)) != nullptr;
-    }
+    requires std::is_base_of_v<UIController, T>
+    bool Get(T*& out) const { return (out = FindFirst<T>(true, true)) != nullptr; }
     template <class T>
-    bool GetMainUI(T*& out) const {
-        return (out = FindFirst<T>(true, false)) != nullptr;
-    }
+    requires std::is_base_of_v<UIController, T>
+    bool GetMainUI(T*& out) const { return (out = FindFirst<T>(true, false)) != nullptr; }
     template <class T>
-    bool GetOtherUI(T*& out) const {
-        return (out = FindFirst<T>(false, true)) != nullptr;
-    }
+    requires std::is_base_of_v<UIController, T>
+    bool GetOtherUI(T*& out) const { return (out = FindFirst<T>(false, true)) != nullptr; }
     bool IsActiveMain(UIEntity uIEnity) const;
     bool IsActiveOther(const std::string& name) const;
     bool IsActive(const std::string& name) const;
