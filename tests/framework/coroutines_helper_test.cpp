@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "framework/utils/coroutines_helper.h"
 #include "support/world_fixture.h"
 
@@ -36,6 +38,22 @@ TEST_F(FrameRoutines, AFadeStartsAtItsStartAndLandsExactlyOnceItsTimeIsUp) {
     Frames(10, 0.02);
     EXPECT_EQ(host->alpha, 0);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(FrameRoutines, InterfaceElementsFadeAndResizeThroughTheSameSteps) {
+    auto& group = object->AddComponent<engine::CanvasGroup>();
+    auto& image = object->AddComponent<engine::Image>();
+    auto& rect = *object->GetComponent<engine::RectTransform>();
+    image.color = engine::Color(1, 0, 0, 1);
+    host->StartRoutine(CoroutinesHelper::AnimateCanvasGroupAlpha(group, 0, 0.5f, Count()));
+    host->StartRoutine(CoroutinesHelper::AnimateImageColorAlpha(image, 0.5f, 0.5f, Count()));
+    host->StartRoutine(CoroutinesHelper::AnimateSizeDelta(rect, {300, 40}, 0.5f, Count()));
+    EXPECT_EQ(group.alpha, 1);
+    Seconds(0.5);
+    EXPECT_EQ(group.alpha, 0);
+    EXPECT_EQ(image.color, engine::Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(rect.sizeDelta, glm::vec2(300, 40));
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(FrameRoutines, AColourFadeKeepsTheStartColour) {
@@ -88,6 +106,45 @@ TEST_F(FrameRoutines, RenewStopsTheOneInTheSlot) {
     CoroutinesHelper::RenewCoroutine(*host, slot, CoroutinesHelper::DelayedAction(Count(), 0.1f));
     Seconds(0.3);
     EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+
+#include "engine/canvas/rect_transform.h"
+#include "framework/behaviours/interface_behaviours.h"
+
+namespace {
+
+using Sliding = testing_support::WorldTest;
+
+TEST_F(Sliding, PlayingAgainRestartsFromTheStartAndOnlyTheLastSlideCompletes) {
+    engine::Object* o = scene->CreateRoot("Panel");
+    auto& rect = o->AddComponent<engine::RectTransform>();
+    auto& moving = o->AddComponent<UIMoving>();
+    moving.onEnable = false;
+    moving.rectTransform = &rect;
+    moving.startPosition = {0, -100};
+    moving.moveTo = {0, 50};
+    moving.delay = 0.5f;
+    int completions = 0;
+    moving.onComplete.Subscribe([&] { ++completions; });
+    moving.Play();
+    Seconds(0.8);
+    moving.Play();
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(0, -100));
+    Seconds(1.6);
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(0, 50));
+    EXPECT_EQ(completions, 1);
+
+    moving.PlayBackwards(false);
+    Frames(2);
+    EXPECT_LT(rect.AnchoredPosition().y, 50) << "no delay: it starts at once";
+    moving.PlayBackwardsSilent(true);
+    Seconds(0.3);
+    EXPECT_EQ(rect.AnchoredPosition().y, 50) << "with the delay it waits first";
+    Seconds(1.5);
+    EXPECT_EQ(rect.AnchoredPosition().y, -100);
+    EXPECT_EQ(completions, 1) << "the stopped slide and the silent one raised nothing";
 }
 
 }  // namespace

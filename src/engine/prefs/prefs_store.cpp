@@ -66,12 +66,17 @@ PrefsStore::~PrefsStore() {
 
 void PrefsStore::OpenInMemory() {
     Close();
+    _entries.clear();
+    _dirty.clear();
     _memoryOnly = true;
     _open = true;
 }
 
 PrefsStore::OpenReport PrefsStore::Open(const fs::path& folder) {
     Close();
+    _memoryOnly = false;
+    _entries.clear();
+    _dirty.clear();
     OpenReport report;
     _path = folder / kFile;
     const fs::path backup = folder / kBackup;

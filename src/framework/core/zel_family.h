@@ -37,6 +37,12 @@ public:
     auto* Component() const {
         return std::get<N - 1>(_components).Get();
     }
+    auto* Component1() const requires(sizeof...(Ts) >= 1) { return Component<1>(); }
+    auto* Component2() const requires(sizeof...(Ts) >= 2) { return Component<2>(); }
+    auto* Component3() const requires(sizeof...(Ts) >= 3) { return Component<3>(); }
+    auto* Component4() const requires(sizeof...(Ts) >= 4) { return Component<4>(); }
+    auto* Component5() const requires(sizeof...(Ts) >= 5) { return Component<5>(); }
+    auto* Component6() const requires(sizeof...(Ts) >= 6) { return Component<6>(); }
 
     static bool Matches(const engine::Object& object) {
         return ((object.GetComponent<Ts>() != nullptr) && ...);

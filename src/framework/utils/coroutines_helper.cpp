@@ -1,5 +1,9 @@
 #include "framework/utils/coroutines_helper.h"
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+
 #include <algorithm>
 
 #include "engine/scene/world.h"
@@ -160,6 +164,48 @@ Routine CoroutinesHelper::AnimateColorAlpha(Ref<Tracked> owner, std::function<en
         {owner}, std::move(get), std::move(set),
         [target](const engine::Color& start) { return start.WithAlpha(target); }, duration,
         std::move(callback), false);
+}
+
+Routine CoroutinesHelper::AnimateSizeDelta(engine::RectTransform& rect, glm::vec2 target, float duration,
+                                           Callback callback) {
+    Ref<engine::RectTransform> r(&rect);
+    return AnimateSizeDelta(
+        Ref<Tracked>(&rect), [r] { return r->sizeDelta; }, [r](const glm::vec2& v) { r->sizeDelta = v; },
+        target, duration, std::move(callback));
+}
+
+Routine CoroutinesHelper::AnimateSizeDelta(engine::RectTransform& rect, engine::RectTransform& target,
+                                           float duration, bool moveToTarget, Callback callback) {
+    if (moveToTarget) rect.SetScreenPosition(target.ScreenPosition());
+    Ref<engine::RectTransform> r(&rect), t(&target);
+    return Animate<glm::vec2>(
+        {Ref<Tracked>(&rect), Ref<Tracked>(&target)}, [r] { return r->sizeDelta; },
+        [r](const glm::vec2& v) { r->sizeDelta = v; }, [t](const glm::vec2&) { return t->sizeDelta; },
+        duration, std::move(callback), false);
+}
+
+Routine CoroutinesHelper::AnimateCanvasGroupAlpha(engine::CanvasGroup& group, float target, float duration,
+                                                  Callback callback) {
+    Ref<engine::CanvasGroup> g(&group);
+    return AnimateAlpha(
+        Ref<Tracked>(&group), [g] { return g->alpha; }, [g](const float& a) { g->alpha = a; }, target,
+        duration, std::move(callback));
+}
+
+Routine CoroutinesHelper::AnimateImageColorAlpha(engine::Image& image, float target, float duration,
+                                                 Callback callback) {
+    Ref<engine::Image> i(&image);
+    return AnimateColorAlpha(
+        Ref<Tracked>(&image), [i] { return i->color; }, [i](const engine::Color& c) { i->color = c; }, target,
+        duration, std::move(callback));
+}
+
+Routine CoroutinesHelper::AnimateTextColorAlpha(engine::Text& text, float target, float duration,
+                                                Callback callback) {
+    Ref<engine::Text> t(&text);
+    return AnimateColorAlpha(
+        Ref<Tracked>(&text), [t] { return t->color; }, [t](const engine::Color& c) { t->color = c; }, target,
+        duration, std::move(callback));
 }
 
 Routine CoroutinesHelper::DelayedAction(Callback action, float delay) {

@@ -16,6 +16,13 @@
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 
+namespace engine {
+class RectTransform;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace engine
+
 class CoroutinesHelper {
 public:
     using Callback = std::function<void()>;
@@ -56,6 +63,19 @@ public:
                                              std::function<engine::Color()> get,
                                              std::function<void(const engine::Color&)> set, float target,
                                              float duration, Callback callback = {});
+
+    // The same for the canvas's own elements.
+    static engine::Routine AnimateSizeDelta(engine::RectTransform& rect, glm::vec2 target, float duration,
+                                            Callback callback = {});
+    /// Follows the target's size delta; with moveToTarget the rectangle is first put where the target is.
+    static engine::Routine AnimateSizeDelta(engine::RectTransform& rect, engine::RectTransform& target,
+                                            float duration, bool moveToTarget, Callback callback = {});
+    static engine::Routine AnimateCanvasGroupAlpha(engine::CanvasGroup& group, float target, float duration,
+                                                   Callback callback = {});
+    static engine::Routine AnimateImageColorAlpha(engine::Image& image, float target, float duration,
+                                                  Callback callback = {});
+    static engine::Routine AnimateTextColorAlpha(engine::Text& text, float target, float duration,
+                                                 Callback callback = {});
 
     /// Runs the action once, delay seconds of game time later.
     static engine::RoutineHandle DoDelayedAction(engine::Behaviour& behaviour, Callback action, float delay);
