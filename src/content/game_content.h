@@ -13,6 +13,7 @@ namespace content {
 struct ContentConfig {
     std::filesystem::path assets;
     std::string language = "en";
+    bool verbose = false;
 };
 
 /// Reads and checks the tables and texts, and registers the scenes and templates. A missing or malformed
@@ -20,6 +21,6 @@ struct ContentConfig {
 void Install(engine::World& world, const ContentConfig& config);
 
 /// Builds the first scene, whose bootstrapper starts the game.
-void BuildFirstScene(engine::World& world);
+void BuildFirstScene(engine::World& world, const ContentConfig& config);
 
 }  // namespace content

@@ -68,6 +68,9 @@ void Game::StartCallback() {
         Torvik::UI::TKGUI* manager = Torvik::UI::TKGUI::i();
         if (!manager) return;
         manager->ShowUI<LobbyOverlay>();
+        Z::Verbose(fmt::format("Lobby up {:.2f} s after the first frame.",
+                               engine::World::Current().GetTime().realtimeSinceStartup),
+                   "[Game]");
         JoystickOverlay& overlay = manager->Get<JoystickOverlay>();
         if (!overlay.joystick) return;
         overlay.joystick->onTouchOneTime.SubscribeOnce(nullptr, [] {

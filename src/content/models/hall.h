@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+class Object;
+}
+namespace content::models {
+void BuildHall(engine::Object& parent);
+}

@@ -1,0 +1,29 @@
+// Level 0: the hall of the first hospital, with the doctor standing in it.
+
+#include "content/models/hall.h"
+#include "content/models/people.h"
+#include "content/scenes/levels.h"
+#include "engine/scene/scene.h"
+#include "shell/level/level_link_hub.h"
+
+namespace content {
+
+namespace {
+constexpr glm::vec3 kDoctorStart{-1.5f, 0, 0};
+}  // namespace
+
+void BuildLevel0(engine::Scene& scene) {
+    engine::Object* hubObject = scene.CreateRoot("LevelLinkHub");
+    hubObject->AddComponent<LevelLinkHub>();
+
+    engine::Object* stage = scene.CreateRoot("Stage");
+    models::BuildHall(*stage->CreateChild("Hall"));
+
+    engine::Object* doctor = stage->CreateChild("Doctor");
+    doctor->SetPosition(kDoctorStart);
+    doctor->SetEuler({0, -90, 0});  // facing the camera
+    doctor->SetTag("Player");
+    models::BuildPerson(*doctor, models::PersonLook::Doctor());
+}
+
+}  // namespace content

@@ -1,0 +1,40 @@
+#include "content/scenes/levels.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <map>
+
+#include "content/tables/table_file.h"
+#include "engine/scene/world.h"
+
+namespace content {
+
+namespace {
+const std::map<std::string, std::function<void(engine::Scene&)>>& Builders() {
+    static const std::map<std::string, std::function<void(engine::Scene&)>> builders{
+        {"Level_0", BuildLevel0}};
+    return builders;
+}
+}  // namespace
+
+std::shared_ptr<LevelsPreset> ReadLevels(const TableFile& table) {
+    auto preset = std::make_shared<LevelsPreset>();
+    const int count = table.Count("level");
+    if (count == 0) table.Fail("level", "at least one [[level]]");
+    for (int i = 0; i < count; ++i) {
+        const std::string key = fmt::format("level[{}]", i);
+        LevelsPreset::LevelItem item{table.String(key + ".scene"), table.Bool(key + ".random")};
+        if (!Builders().count(item.sceneName))
+            table.Fail(key + ".scene", fmt::format("the name of a level scene, such as \"Level_0\""));
+        preset->levels.push_back(item);
+    }
+    return preset;
+}
+
+void RegisterLevels(engine::World& world, const LevelsPreset& levels) {
+    for (const auto& level : levels.levels)
+        world.Scenes().Register(level.sceneName, Builders().at(level.sceneName));
+}
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#pragma once
+// The level scenes: the list read from its table, and the code that builds each scene.
+
+#include <memory>
+
+#include "shell/level/levels_preset.h"
+
+namespace engine {
+class World;
+class Scene;
+}  // namespace engine
+
+namespace content {
+
+class TableFile;
+
+/// The level list; a level without a builder in this build is an error of the table.
+std::shared_ptr<LevelsPreset> ReadLevels(const TableFile& table);
+/// Registers a builder for every scene of the list.
+void RegisterLevels(engine::World& world, const LevelsPreset& levels);
+
+void BuildLevel0(engine::Scene& scene);
+
+}  // namespace content

@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+class Object;
+}
+namespace content::screens {
+void BuildScreens(engine::Object& manager);
+}

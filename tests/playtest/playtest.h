@@ -1,0 +1,81 @@
+#pragma once
+// The whole game, played. The player may look at anything but acts only through the pointer: it drags the
+// stick and taps what is on the screen. A scenario ends with `name: value` lines and passes only when all it
+// checks holds.
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+
+namespace playtest {
+
+struct Settings {
+    std::string scenario;
+    uint64_t seed = 1;
+    std::string profile;  ///< empty: a temporary one
+    std::string shots;    ///< empty: no pictures
+    int width = 414;
+    int height = 896;
+    std::string language = "en";
+};
+
+class Playtest {
+public:
+    explicit Playtest(Settings settings);
+    ~Playtest();
+
+    /// Starts the game; false (with a check failed) when it does not start.
+    bool Launch();
+    /// Quits the game as a player would (saving), and starts it again on the same profile.
+    bool Restart();
+
+    void Frames(int n);
+    /// Runs frames until the condition holds or the game time runs out; true when it held.
+    bool WaitFor(const std::function<bool()>& condition, double maxSeconds);
+
+    // The pointer, in screen pixels from the bottom left.
+    void Tap(glm::vec2 at);
+    void Drag(glm::vec2 from, glm::vec2 to, double seconds);
+    void Press(glm::vec2 at);
+    void MoveTo(glm::vec2 at);
+    void Release();
+    glm::vec2 ScreenSize() const;
+
+    /// Records a check; the scenario fails when any check fails.
+    bool Check(const std::string& name, bool holds, const std::string& detail = "");
+    void Report(const std::string& name, const std::string& value);
+    void Shot(const std::string& name);
+
+    /// Prints the report; the exit code of the scenario.
+    int Finish();
+
+    app::GameApp& App() { return *_app; }
+    engine::World& World() { return _app->World(); }
+    const Settings& Config() const { return _settings; }
+
+private:
+    Settings _settings;
+    std::string _profile;
+    bool _temporaryProfile = false;
+    std::unique_ptr<app::GameApp> _app;
+    std::vector<std::pair<std::string, std::string>> _report;
+    std::vector<std::string> _failures;
+    int _errorsBefore = 0;
+    int _errors = 0;
+    int _shots = 0;
+    bool _pressed = false;
+    glm::vec2 _pointer{0};
+};
+
+using Scenario = std::function<void(Playtest&)>;
+std::map<std::string, Scenario>& Scenarios();
+
+struct Register {
+    Register(const std::string& name, Scenario scenario) { Scenarios()[name] = std::move(scenario); }
+};
+
+}  // namespace playtest
