@@ -25,12 +25,6 @@
 
 namespace {
 
-namespace canvas {
-float ScaleFactorFor(glm::vec2 screen) {
-    return engine::Canvas::ScaleFactorFor(screen, {828, 1792}, 0.5f);
-}
-}  // namespace canvas
-
 using Torvik::UI::TKGUI;
 using Torvik::UI::UIController;
 
@@ -292,7 +286,7 @@ protected:
             const glm::vec2 shown = text->ShownSize();
             EXPECT_LE(shown.x, box.x + 0.5f) << text->GetText();
             EXPECT_LE(shown.y, box.y + 0.5f) << text->GetText();
-            const float scale = canvas::ScaleFactorFor(glm::vec2(GetParam().size));
+            const float scale = text->GetRectTransform().LaidOutBy()->ScaleFactor();
             EXPECT_FLOAT_EQ(text->ShownFontSize(), std::round(text->fontSize * scale) / scale)
                 << text->GetText() << " was shrunk";
         }

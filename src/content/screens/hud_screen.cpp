@@ -35,7 +35,9 @@ constexpr CounterLook kCash{"CashCounter", "💵", 0, 300, 92};
 constexpr CounterLook kKeys{"KeysCounter", "🔑", 322, 218, 80};
 constexpr CounterLook kTickets{"TicketsCounter", "🎫", 562, 218, 80};
 
+constexpr float kScreenMargin = 24;
 constexpr float kQuestButton = 124;
+constexpr float kQuestButtonBelowBar = 30;
 constexpr float kQuestIcon = 88;
 constexpr float kQuestBadge = 58;
 constexpr float kQuestBadgeText = 38;
@@ -68,15 +70,16 @@ engine::Text& Counter(engine::Object& bar, const CounterLook& look) {
 }
 
 void QuestsButton(engine::Object& parent, InGameScreen& screen) {
-    auto& button = ui::Panel(parent, {.box = {.size = {kQuestButton, kQuestButton},
-                                              .at = {-24, -(kBarTop + kBarHeight + 30)},
-                                              .anchor = TextAnchor::UpperRight},
-                                      .color = palette::kCard,
-                                      .radius = 30,
-                                      .border = 6,
-                                      .borderColor = palette::kInk,
-                                      .lip = 8,
-                                      .lipColor = palette::kCardLip});
+    auto& button =
+        ui::Panel(parent, {.box = {.size = {kQuestButton, kQuestButton},
+                                   .at = {-kScreenMargin, -(kBarTop + kBarHeight + kQuestButtonBelowBar)},
+                                   .anchor = TextAnchor::UpperRight},
+                           .color = palette::kCard,
+                           .radius = 30,
+                           .border = 6,
+                           .borderColor = palette::kInk,
+                           .lip = 8,
+                           .lipColor = palette::kCardLip});
     button.GetObject().SetName("QuestsButton");
     button.GetObject().AddComponent<engine::Button>();
     Icon(button.GetObject(), "📋", {.size = {kQuestIcon * kIconAspect, kQuestIcon}});

@@ -20,6 +20,11 @@ constexpr float kLogoY = 180;
 constexpr float kLogoIcon = 250;
 constexpr float kTitleSize = 168;
 constexpr float kTitleOutline = 12;
+struct Glow {
+    float size;
+    float alpha;
+};
+constexpr Glow kGlows[] = {{760, 0.18f}, {600, 0.22f}, {440, 0.28f}};
 constexpr float kSpinnerY = -430;
 constexpr float kSpinnerDisc = 190;
 constexpr int kSpokes = 12;  // the overlay turns 30 degrees a step: one spoke
@@ -74,6 +79,12 @@ LoadingOverlay& Loading(engine::Object& manager) {
         {.name = "LoadingOverlay", .depth = depth::kLoading, .entity = Torvik::UI::UIEntity::Loading},
         container);
     Floor(*container);
+    // A soft light behind the name.
+    for (const Glow& glow : kGlows)
+        ui::Panel(*container, {.box = {.size = glm::vec2(glow.size), .at = {0, kLogoY + kTitleSize * 0.5f}},
+                               .color = engine::kWhite.WithAlpha(glow.alpha),
+                               .radius = glow.size / 2})
+            .raycastTarget = false;
     Icon(*container, "🏥", {.size = {kLogoIcon * kIconAspect, kLogoIcon}, .at = {0, kLogoY + kTitleSize}});
     ui::Label(*container, Tr("game_title"),
               {.box = {.size = {760, LineBox(kTitleSize, kTitleOutline)}, .at = {0, kLogoY}},

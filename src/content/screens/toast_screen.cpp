@@ -16,6 +16,8 @@ namespace ui = engine::ui;
 constexpr glm::vec2 kRestingPlace{0, -300};
 constexpr glm::vec2 kPanel{640, 124};
 constexpr float kPanelRadius = 44;
+const engine::Color kPanelLip = engine::Color::Hex("10162B", 0.92f);
+constexpr float kPanelLipHeight = 7;
 constexpr float kTextSize = 50;
 constexpr float kFadeInSeconds = 0.2f;
 
@@ -32,8 +34,11 @@ NotifyOverlay& Toast(engine::Object& manager) {
                                                       container);
     engine::Object& place =
         ui::Element(*container, "Place", {.size = kPanel, .at = kRestingPlace}).GetObject();
-    auto& window =
-        ui::Panel(place, {.box = {.size = kPanel}, .color = palette::kToast, .radius = kPanelRadius});
+    auto& window = ui::Panel(place, {.box = {.size = kPanel},
+                                     .color = palette::kToast,
+                                     .radius = kPanelRadius,
+                                     .lip = kPanelLipHeight,
+                                     .lipColor = kPanelLip});
     window.GetObject().SetName("Window");
     screen._window = &window.GetObject();
     screen._text = &ui::Label(window.GetObject(), "",
