@@ -11,6 +11,7 @@
 #include "app/presenter.h"
 #include "content/game_content.h"
 #include "content/tables/table_file.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 
 namespace app {
@@ -95,6 +96,7 @@ std::optional<std::string> GameApp::Start(LaunchConfig config) {
         return "bedside: " + report.message;
     }
     if (!report.message.empty()) std::fprintf(stderr, "bedside: %s\n", report.message.c_str());
+    engine::device::Device::Open({.folder = _config.options.profile});
 
     content::BuildFirstScene(*_world, _content);
     return std::nullopt;
@@ -120,6 +122,7 @@ void GameApp::Quit() {
     if (_quit || !_world) return;
     _quit = true;
     _world->Quit();
+    engine::device::Device::Close();
     _lock.Release();
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/scenes/first_scene.h"
 #include "content/scenes/levels.h"
+#include "content/scenes/services.h"
 #include "content/tables/table_file.h"
 #include "engine/canvas/localization.h"
 #include "engine/scene/resources.h"
@@ -29,6 +30,11 @@ void Install(engine::World& world, const ContentConfig& config) {
     auto levels = ReadLevels(TableFile(config.assets / "tables" / "levels.toml"));
     world.GetResources().Register<LevelsPreset>("Levels", levels);
     RegisterLevels(world, *levels);
+
+    auto services = std::make_shared<ServiceSettings>(
+        ReadServiceSettings(TableFile(config.assets / "settings" / "services.toml")));
+    world.GetResources().Register<Kelvane::AdSettings>("Kelvane/AdSettings", services->adverts);
+    world.GetResources().Register<ServiceSettings>(kServiceSettings, services);
 }
 
 void BuildFirstScene(engine::World& world, const ContentConfig& config) {

@@ -1,6 +1,7 @@
 #include "content/scenes/first_scene.h"
 
 #include "content/scenes/camera_rig.h"
+#include "content/scenes/services.h"
 #include "content/screens/screens.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/camera.h"
@@ -21,6 +22,7 @@ void BuildShell(engine::World& world, bool verbose) {
         game->AddComponent<LevelLoader>();
         auto& levels = game->AddComponent<LevelManager>();
         levels.levelsPreset = world.GetResources().Load<LevelsPreset>("Levels");
+        BuildServices(shell, *world.GetResources().Load<ServiceSettings>(kServiceSettings));
 
         engine::Object* cameraObject = shell.CreateRoot("Main Camera");
         engine::Camera& camera = cameraObject->AddComponent<engine::Camera>();

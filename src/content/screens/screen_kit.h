@@ -28,10 +28,12 @@ inline const engine::Color kToast = engine::Color::Hex("1E2747", 0.92f);
 namespace depth {
 constexpr int kStick = 0;
 constexpr int kPlaceholder = 5;
+constexpr int kBanner = 8;
 constexpr int kHud = 10;
 constexpr int kLobby = 20;
 constexpr int kToast = 40;
 constexpr int kFlyingItems = 50;
+constexpr int kAdvert = 70;
 constexpr int kLoading = 100;
 }  // namespace depth
 

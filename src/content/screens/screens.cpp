@@ -15,10 +15,12 @@ void BuildScreens(engine::Object& manager) {
     // In child order, which is also the order of depth.
     Stick(manager);
     Placeholder(manager);
+    AdvertBanner(manager);
     Hud(manager);
     Lobby(manager);
     Toast(manager);
     FlyingItems(manager);
+    AdvertCard(manager);
     Loading(manager);
 }
 

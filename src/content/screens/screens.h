@@ -14,6 +14,8 @@ class JoystickOverlay;
 class NotifyOverlay;
 class FlyingItemsOverlay;
 class ScenePlaceholderOverlay;
+class AdvertCardOverlay;
+class AdvertBannerOverlay;
 
 namespace content::screens {
 
@@ -29,6 +31,13 @@ JoystickOverlay& Stick(engine::Object& manager);
 NotifyOverlay& Toast(engine::Object& manager);
 /// Cash, ticket and key icons that fly to their counters.
 FlyingItemsOverlay& FlyingItems(engine::Object& manager);
+/// The house advert's full-screen card: a picture, a tip, a countdown and the buttons that close it.
+AdvertCardOverlay& AdvertCard(engine::Object& manager);
+/// The slim house banner at the bottom centre, over a strip of its background colour.
+AdvertBannerOverlay& AdvertBanner(engine::Object& manager);
+/// How many tips the house adverts take turns with: advert_tip_0 and on.
+constexpr int kAdvertTips = 6;
+
 /// An empty screen.
 ScenePlaceholderOverlay& Placeholder(engine::Object& manager);
 

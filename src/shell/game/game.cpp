@@ -7,6 +7,10 @@
 #include "engine/widgets/joystick.h"
 #include "framework/core/zel_engine.h"
 #include "framework/delayed/zel_delayed.h"
+#include "services/ads/ad_wrapper.h"
+#include "services/analytics/stats_wrapper.h"
+#include "services/remote/remote_config.h"
+#include "shell/game/remote_parameters.h"
 #include "shell/level/level_manager.h"
 #include "shell/parameters/game_parameters_hub.h"
 #include "shell/save/save_box_loader.h"
@@ -34,6 +38,8 @@ void Game::Start() {
     Z::SetStripHtmlTags(stripHtmlTags);
     Z::Verbose(fmt::format("Bedside {}", BEDSIDE_VERSION));
     world.SetTargetFrameRate(kTargetFrameRate);
+    if (RemoteConfig* remote = RemoteConfig::Current())
+        remote->EventConfigUpdate.Subscribe(this, &Game::UpdateConfigHandler);
     Torvik::UI::TKGUI::i()->ShowUI<LoadingOverlay>();
 
     SaveBox box = SaveBoxLoader::Load();
@@ -50,6 +56,27 @@ void Game::Start() {
         if (self) self->StartCallback();
     });
     levels.LoadLevel(box.levelIndex);
+    ApplyRemoteParameters();
+    StatsWrapper::Track(TrackId::GameStarted);
+}
+
+void Game::ApplyRemoteParameters() {
+    ApplyRemoteParameterValues();
+}
+
+void Game::UpdateConfigHandler() {
+    if (RemoteConfig* remote = RemoteConfig::Current())
+        remote->EventConfigUpdate.Unsubscribe(this, &Game::UpdateConfigHandler);
+    std::vector<int> gap{1, 20};
+    RemoteConfig::GetConfigAsInt(ConfigId::InterSetup, '/', gap);
+    AdWrapper::SetIsUseDelayBetweenInterstitials(gap[0] > 0);
+    AdWrapper::SetDelayBetweenInterstitials(static_cast<float>(gap[1]));
+    ApplyRemoteParameters();
+    Z::Verbose(fmt::format("IsUseDelay: {}, Delay: {} sec.",
+                           AdWrapper::IsUseDelayBetweenInterstitials() ? "True" : "False",
+                           AdWrapper::DelayBetweenInterstitials()),
+               "[InterstitialSettings]");
+    GameParametersHub::ApplyRemoteConfig();
 }
 
 void Game::Update() {

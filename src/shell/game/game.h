@@ -18,6 +18,10 @@ public:
 
     LevelManager* GetLevelManager() const { return _levelManager.Get(); }
 
+    /// Turns the remote keys into game parameters, with the values available now. A malformed value of a
+    /// strictly read key throws RemoteParameterError; the keys before it keep their new values.
+    void ApplyRemoteParameters();
+
 protected:
     void Configure(Zelmora::Inject::IInjectContainer& container) override;
 
@@ -26,6 +30,8 @@ private:
     void Update() override;
     void FixedUpdate() override;
     void StartCallback();
+    /// The first arrival of the remote configuration; later ones are not applied.
+    void UpdateConfigHandler();
 
     engine::Ref<LevelManager> _levelManager;
 };

@@ -1,0 +1,62 @@
+#include "content/scenes/services.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "content/tables/table_file.h"
+#include "engine/scene/scene.h"
+#include "services/ads/ad_wrapper.h"
+#include "services/analytics/stats_wrapper.h"
+#include "services/haptics/vibro_manager.h"
+#include "ui/overlays/house_adverts.h"
+
+namespace content {
+
+namespace {
+constexpr size_t kSdkKeyLength = 86;
+}  // namespace
+
+ServiceSettings ReadServiceSettings(const TableFile& table) {
+    ServiceSettings settings;
+    auto adverts = std::make_shared<Kelvane::AdSettings>();
+    adverts->sdkKey = table.String("adverts.sdk_key");
+    if (adverts->sdkKey.size() != kSdkKeyLength ||
+        !std::all_of(adverts->sdkKey.begin(), adverts->sdkKey.end(),
+                     [](unsigned char c) { return std::isalnum(c); }))
+        table.Fail("adverts.sdk_key", "the advert service's key: 86 letters and digits");
+    adverts->debugModeAdSdk = table.Bool("adverts.debug_mode");
+    adverts->trackStats = table.Bool("adverts.track_stats");
+    adverts->android = {table.String("adverts.rewarded_unit"), table.String("adverts.interstitial_unit"),
+                        table.String("adverts.banner_unit")};
+    adverts->isUseDelayBetweenInterstitials = table.Bool("adverts.use_delay_between_interstitials");
+    adverts->delayBetweenInterstitials =
+        static_cast<float>(table.Number("adverts.delay_between_interstitials", 0, 86400));
+    settings.adverts = adverts;
+
+    for (const std::string& key : table.Keys("remote")) {
+        if (!engine::EnumParse<Kelvane::ConfigId>(key))
+            table.Fail("remote." + key,
+                       "a remote key: InterDebrief, InterSetup, InterFromLvl, ISTest, AssisSeePP, "
+                       "BonusRS, BonusVipDay, Balance or DailyRewards");
+        settings.remoteDefaults.push_back(
+            {Kelvane::RemoteConfig::Kind::Config, key, table.String("remote." + key), {}, {}});
+    }
+    return settings;
+}
+
+void BuildServices(engine::Scene& shell, const ServiceSettings& settings) {
+    engine::Object* remote = shell.CreateRoot("RemoteConfig");
+    remote->AddComponent<Kelvane::RemoteConfig>().configs = settings.remoteDefaults;
+
+    shell.CreateRoot("Stats")->AddComponent<Kelvane::StatsWrapper>();
+
+    engine::Object* adverts = shell.CreateRoot("Adverts");
+    adverts->AddComponent<Kelvane::AdWrapper>();
+    adverts->AddComponent<HouseAdvertPresenter>();
+
+    engine::Object* haptics = shell.CreateRoot("Haptics");
+    haptics->AddComponent<Fenwyn::VibroManager>();
+    haptics->AddComponent<Fenwyn::DateTimeCalendarFixer>();
+}
+
+}  // namespace content

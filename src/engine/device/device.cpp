@@ -1,0 +1,119 @@
+#include "engine/device/device.h"
+
+#include "engine/core/run_state.h"
+#include "engine/device/local_adverts.h"
+#include "engine/device/local_analytics.h"
+#include "engine/device/sdl_haptics.h"
+
+namespace engine::device {
+
+namespace {
+
+struct Services {
+    DeviceSettings settings;
+    std::shared_ptr<EventLog> log;
+    std::unique_ptr<AdvertService> adverts;
+    LocalAdverts* house = nullptr;
+    std::unique_ptr<LocalEventAnalytics> events;
+    std::unique_ptr<LocalBufferedEvents> buffered;
+    std::unique_ptr<LocalGameAnalytics> game;
+    std::unique_ptr<LocalAttribution> attribution;
+    std::unique_ptr<LocalSocial> social;
+    std::unique_ptr<HapticsService> haptics;
+
+    EventLog& Log() {
+        if (!log) log = std::make_shared<EventLog>(settings.folder);
+        return *log;
+    }
+    ~Services() {
+        if (events) events->Join();
+    }
+};
+
+Services& State() {
+    return RunState<Services>();
+}
+
+template <class T, class Make>
+T& Made(std::unique_ptr<T>& slot, Make make) {
+    if (!slot) slot = make();
+    return *slot;
+}
+
+}  // namespace
+
+void Device::Open(DeviceSettings settings) {
+    Services& s = State();
+    s.settings = std::move(settings);
+    s.log.reset();
+}
+
+void Device::Close() {
+    if (!RunStateStore::Current() || !RunStateStore::Current()->Has<Services>()) return;
+    if (State().events) State().events->Join();
+}
+
+const DeviceSettings& Device::Settings() {
+    return State().settings;
+}
+
+AdvertService& Device::Adverts() {
+    Services& s = State();
+    if (!s.adverts) {
+        auto local = std::make_unique<LocalAdverts>();
+        s.house = local.get();
+        s.adverts = std::move(local);
+    }
+    return *s.adverts;
+}
+
+LocalAdverts* Device::House() {
+    Adverts();
+    return State().house;
+}
+
+void Device::SetAdverts(std::unique_ptr<AdvertService> service) {
+    Services& s = State();
+    s.adverts = std::move(service);
+    s.house = dynamic_cast<LocalAdverts*>(s.adverts.get());
+}
+
+EventAnalytics& Device::Events() {
+    Services& s = State();
+    s.Log();
+    return Made(s.events, [&] { return std::make_unique<LocalEventAnalytics>(s.log); });
+}
+
+BufferedEvents& Device::Buffered() {
+    Services& s = State();
+    s.Log();
+    return Made(s.buffered, [&] { return std::make_unique<LocalBufferedEvents>(s.log); });
+}
+
+GameAnalytics& Device::Game() {
+    Services& s = State();
+    s.Log();
+    return Made(s.game, [&] { return std::make_unique<LocalGameAnalytics>(s.log, s.settings.folder); });
+}
+
+Attribution& Device::AttributionService() {
+    Services& s = State();
+    s.Log();
+    return Made(s.attribution, [&] { return std::make_unique<LocalAttribution>(s.log); });
+}
+
+SocialService& Device::Social() {
+    Services& s = State();
+    s.Log();
+    return Made(s.social, [&] { return std::make_unique<LocalSocial>(s.log); });
+}
+
+HapticsService& Device::Haptics() {
+    return Made(State().haptics, [] { return std::make_unique<SdlHaptics>(); });
+}
+
+void Device::SetHaptics(std::unique_ptr<HapticsService> service) {
+    State().haptics = std::move(service);
+}
+
+}  // namespace engine::device

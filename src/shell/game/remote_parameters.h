@@ -1,0 +1,19 @@
+#pragma once
+// The remote keys that the bootstrapper turns into game parameters. "ISTest" and "AssisSeePP" are read
+// leniently (a value of another form keeps the defaults); "BonusRS", "BonusVipDay", "Balance" and
+// "DailyRewards" strictly: a malformed value throws, and the keys after it keep their previous values.
+
+#include <stdexcept>
+#include <string>
+
+namespace Kelvane {
+
+class RemoteParameterError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Parses the keys in order into the parameter hub, the booster table and the remote economy.
+void ApplyRemoteParameterValues();
+
+}  // namespace Kelvane
