@@ -1,5 +1,6 @@
 #include "playtest/probe.h"
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/camera.h"
@@ -55,6 +56,27 @@ bool Probe::DoctorOnScreen() const {
     const glm::vec2 at = DoctorOnScreenAt();
     const glm::vec2 screen = _play.ScreenSize();
     return at.x > 0 && at.y > 0 && at.x < screen.x && at.y < screen.y;
+}
+
+bool Probe::ScreenRectOf(const std::string& name, glm::vec2& min, glm::vec2& max) const {
+    Torvik::UI::TKGUI* ui = Torvik::UI::TKGUI::i();
+    if (!ui) return false;
+    engine::RectTransform* found = nullptr;
+    ui->GetObject().ForEachInTree([&](engine::Object& o) {
+        if (!found && o.Name() == name) found = o.GetComponent<engine::RectTransform>();
+    });
+    if (!found) return false;
+    glm::vec2 corners[4];
+    found->ScreenCorners(corners);
+    min = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+    max = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    return true;
+}
+
+glm::vec2 Probe::CentreOf(const std::string& name) const {
+    glm::vec2 min{-1}, max{-1};
+    if (!ScreenRectOf(name, min, max)) return {-1, -1};
+    return (min + max) * 0.5f;
 }
 
 }  // namespace playtest

@@ -19,6 +19,11 @@ public:
     /// The doctor's screen point, and whether he stands inside the screen.
     glm::vec2 DoctorOnScreenAt() const;
     bool DoctorOnScreen() const;
+    /// The screen rectangle of the first object of that name on the screens (hidden ones too), as its bottom
+    /// left and top right corners; false when there is none.
+    bool ScreenRectOf(const std::string& name, glm::vec2& min, glm::vec2& max) const;
+    /// The centre of that rectangle, where a finger would tap it.
+    glm::vec2 CentreOf(const std::string& name) const;
 
 private:
     Playtest& _play;

@@ -169,7 +169,7 @@ AdvertCardOverlay& AdvertCard(engine::Object& manager) {
         {.box = {.size = kActionButton, .at = {0, kActionBottom}, .anchor = TextAnchor::LowerCenter}});
     action.GetObject().SetName("ActionButton");
     screen._actionButton = &action;
-    screen._actionText = action.GetObject().GetComponentInChildren<engine::Text>();
+    screen._actionText = action.GetObject().GetComponentInChildren<engine::Text>(true);
     screen.tipCount = kAdvertTips;
     return screen;
 }

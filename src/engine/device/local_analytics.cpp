@@ -128,9 +128,8 @@ void LocalGameAnalytics::Initialize() {
     World* world = World::CurrentOrNull();
     if (!world) return Arrive();
     const double due = Now() + kArrivalSeconds;
-    world->AddHook(FramePhase::Input, this, [this, due, arrived = false]() mutable {
-        if (arrived || Now() < due) return;
-        arrived = true;
+    world->AddHook(FramePhase::Input, this, [this, due] {
+        if (_remoteReady || Now() < due) return;
         Arrive();
     });
 }

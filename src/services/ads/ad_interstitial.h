@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/event.h"
@@ -31,7 +32,7 @@ public:
     /// "Unnamed", and the player is not stopped.
     AdInterstitial& Show();
     template <class T>
-    AdInterstitial& Show(T place) {
+    requires std::is_enum_v<T> AdInterstitial& Show(T place) {
         return Show(std::string(engine::EnumName(place)));
     }
     AdInterstitial& OnReady(Callback callback);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/event.h"
@@ -30,7 +31,7 @@ public:
     /// "Unnamed", and the player is not stopped.
     AdRewarded& Show();
     template <class T>
-    AdRewarded& Show(T place) {
+    requires std::is_enum_v<T> AdRewarded& Show(T place) {
         return Show(std::string(engine::EnumName(place)));
     }
     AdRewarded& OnReady(Callback callback);
