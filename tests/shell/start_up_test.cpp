@@ -8,6 +8,7 @@
 #include "engine/widgets/joystick.h"
 #include "framework/core/zel_engine.h"
 #include "framework/core/zel_entity.h"
+#include "services/remote/remote_config.h"
 #include "shell/game/game.h"
 #include "shell/level/level_manager.h"
 #include "shell/save/save_box_loader.h"
@@ -32,6 +33,13 @@ protected:
 
     void Launch() {
         world->Scenes().CreateScene("Shell", [this](engine::Scene& shell) {
+            // The keys the bootstrapper reads strictly need well-formed values.
+            auto& remote = shell.CreateRoot("RemoteConfig")->AddComponent<Kelvane::RemoteConfig>();
+            using Kind = Kelvane::RemoteConfig::Kind;
+            remote.configs = {{Kind::Config, "BonusRS", "60|45|15"},
+                              {Kind::Config, "BonusVipDay", "9060150515"},
+                              {Kind::Config, "Balance", "10|0|20|40"},
+                              {Kind::Config, "DailyRewards", "112"}};
             engine::Object* game = shell.CreateRoot("Game");
             game->AddComponent<Kelvane::Game>();
             game->AddComponent<LevelLoader>();
