@@ -207,4 +207,37 @@ Model WaterCooler() {
     return m;
 }
 
+Model VendingMachine(Color body) {
+    constexpr glm::vec3 kSize{1, 1.5f, .7f};
+    constexpr int kRows = 3, kColumns = 4;
+    constexpr Color kDrinks[] = {palette::kShirtYellow, palette::kShirtBlue, palette::kBedPink,
+                                 palette::kLeafLight};
+    const float front = kSize.z * .5f;
+    Model m;
+    m.RoundedBox({.at = {0, kSize.y * .5f, 0}, .size = kSize, .color = body, .radius = .1f, .detail = kProp});
+    m.RoundedBox({.at = {-.1f, .88f, front},
+                  .size = {.64f, .92f, .04f},
+                  .color = palette::kWindow,
+                  .radius = .04f,
+                  .detail = kSmall});
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            m.Capsule({.at = {-.34f + .16f * static_cast<float>(column), .6f + .28f * static_cast<float>(row),
+                              front + .01f},
+                       .size = {.09f, .2f, .09f},
+                       .color = kDrinks[(row + column) % std::size(kDrinks)],
+                       .detail = .25f});
+    m.RoundedBox({.at = {.36f, .95f, front},
+                  .size = {.14f, .36f, .04f},
+                  .color = palette::kDeskTop,
+                  .radius = .02f,
+                  .detail = kSmall});
+    m.RoundedBox({.at = {-.1f, .24f, front},
+                  .size = {.6f, .16f, .05f},
+                  .color = palette::kLaptop,
+                  .radius = .03f,
+                  .detail = kSmall});
+    return m;
+}
+
 }  // namespace content::models

@@ -20,5 +20,7 @@ Model CoffeeTable();
 /// A wooden bench of `length` with a backrest.
 Model Bench(float length);
 Model WaterCooler();
+/// A drinks machine with a glass front of bottles.
+Model VendingMachine(Color body);
 
 }  // namespace content::models

@@ -13,17 +13,19 @@ namespace {
 
 using namespace hall;
 
-constexpr float kTile = 1;
+// Tiles of about 1.25 m, a whole number across each way.
+constexpr int kTileColumns = 16, kTileRows = 11;
 constexpr float kFloorThickness = .1f;
 constexpr float kTileThickness = .01f;
-constexpr float kTrimHeight = .14f;
-constexpr float kSkirtingHeight = .14f;
-constexpr float kPostDiameter = .46f;
+constexpr float kTrimHeight = .15f;
+constexpr float kTrimY = .66f;
+constexpr float kSkirtingHeight = .12f;
+constexpr float kPostDiameter = .56f;
 constexpr float kPostRise = .08f;  // above the wall, so that joints and doorway ends read as finished
 constexpr float kWindowWidth = 1.5f;
 constexpr float kWindowHeight = .3f;
 constexpr float kWindowSpacing = 2.4f;
-constexpr float kWindowY = .52f;
+constexpr float kWindowY = .36f;
 constexpr float kProp = .5f;
 
 constexpr float kHalfLength = kLength * .5f;
@@ -35,23 +37,23 @@ constexpr float kFaceFar = 90, kFaceNear = -90, kFaceLeft = 0, kFaceRight = 180;
 
 /// A straight piece of wall along x, centred, its inside face towards +z.
 Model WallStretch(float length, bool windows) {
-    const float body = kWallHeight - kTrimHeight;
     Model m;
-    m.RoundedBox({.at = {0, body * .5f, 0},
-                  .size = {length, body, kWallThickness},
+    m.RoundedBox({.at = {0, kWallHeight * .5f, 0},
+                  .size = {length, kWallHeight, kWallThickness},
                   .color = palette::kWall,
-                  .radius = .04f,
+                  .radius = .08f,
                   .detail = kProp});
-    m.RoundedBox({.at = {0, kWallHeight - kTrimHeight * .5f, 0},
+    // Bands round both faces: the trim under the white top, and a skirting at the floor.
+    m.RoundedBox({.at = {0, kTrimY, 0},
                   .size = {length, kTrimHeight, kWallThickness + .04f},
                   .color = palette::kWallTrim,
-                  .radius = .05f,
+                  .radius = .02f,
                   .detail = kProp});
-    m.RoundedBox({.at = {0, kSkirtingHeight * .5f, kWallThickness * .5f},
-                  .size = {length, kSkirtingHeight, .04f},
+    m.RoundedBox({.at = {0, kSkirtingHeight * .5f, 0},
+                  .size = {length, kSkirtingHeight, kWallThickness + .03f},
                   .color = palette::kWallSkirting,
                   .radius = .02f,
-                  .detail = kProp * .75f});
+                  .detail = kProp});
     if (!windows) return m;
     const int count = static_cast<int>(std::floor(length / kWindowSpacing));
     for (int i = 0; i < count; ++i) {
@@ -60,9 +62,9 @@ Model WallStretch(float length, bool windows) {
                       .size = {kWindowWidth, kWindowHeight, .04f},
                       .color = palette::kWindow,
                       .radius = .03f,
-                      .detail = kProp * .75f});
+                      .detail = kProp});
         m.RoundedBox({.at = {x - kWindowWidth * .25f, kWindowY, kWallThickness * .5f + .022f},
-                      .size = {.12f, kWindowHeight - .08f, .01f},
+                      .size = {.12f, kWindowHeight - .06f, .01f},
                       .rotation = {0, 0, -25},
                       .color = palette::kWindowShine,
                       .radius = 0});
@@ -77,10 +79,10 @@ Model Post() {
                 .color = palette::kWall,
                 .radius = .06f,
                 .detail = kProp});
-    m.Cylinder({.at = {0, kWallHeight + kPostRise - .04f, 0},
-                .size = {kPostDiameter + .04f, .1f, kPostDiameter + .04f},
+    m.Cylinder({.at = {0, kTrimY, 0},
+                .size = {kPostDiameter + .04f, kTrimHeight, kPostDiameter + .04f},
                 .color = palette::kWallTrim,
-                .radius = .04f,
+                .radius = .02f,
                 .detail = kProp});
     return m;
 }
@@ -124,14 +126,14 @@ void BuildHallFloor(engine::Object& parent) {
                       .size = {kLength, kFloorThickness, kWidth},
                       .color = palette::kHallFloor,
                       .radius = 0});
-    const int columns = static_cast<int>(kLength / kTile), rows = static_cast<int>(kWidth / kTile);
-    for (int i = 0; i < columns; ++i)
-        for (int j = 0; j < rows; ++j) {
+    const glm::vec2 tile{kLength / kTileColumns, kWidth / kTileRows};
+    for (int i = 0; i < kTileColumns; ++i)
+        for (int j = 0; j < kTileRows; ++j) {
             if ((i + j) % 2 == 0) continue;
             floor.RoundedBox(
-                {.at = {-kHalfLength + kTile * (static_cast<float>(i) + .5f), kTileThickness * .5f,
-                        -kHalfWidth + kTile * (static_cast<float>(j) + .5f)},
-                 .size = {kTile, kTileThickness, kTile},
+                {.at = {-kHalfLength + tile.x * (static_cast<float>(i) + .5f), kTileThickness * .5f,
+                        -kHalfWidth + tile.y * (static_cast<float>(j) + .5f)},
+                 .size = {tile.x, kTileThickness, tile.y},
                  .color = palette::kHallFloorAlt,
                  .radius = 0});
         }
@@ -171,6 +173,8 @@ void BuildHallFurnishings(engine::Object& parent) {
 
     Model reception;
     reception.Append(ReceptionDesk(3.2f), {3.2f, 0, kReceptionZ}, {0, kFaceNear, 0});
+    reception.Append(VendingMachine(palette::kShirtRed), {kHalfLength - kWallThickness * .5f - .4f, 0, -3.6f},
+                     {0, kFaceNear, 0});
     reception.Append(WaterCooler(), {3.4f, 0, kAgainstWall - .5f}, {0, kFaceRight, 0});
     AddMesh(parent, "Reception", reception);
 

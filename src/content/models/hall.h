@@ -19,7 +19,7 @@ inline constexpr float kLength = 20;  // along x
 inline constexpr float kWidth = 14;   // along z
 inline constexpr float kDoorway = 3.2f;
 inline constexpr float kWallHeight = .9f;
-inline constexpr float kWallThickness = .3f;
+inline constexpr float kWallThickness = .42f;
 
 enum class Side { Far, Near, Left, Right };
 /// The middle of the doorway on a side, on the floor in the wall's line: far is +x, left is +z.

@@ -22,10 +22,14 @@ using namespace hall;
 constexpr float kGrassSize = 160;
 constexpr float kPavement = 1.f;
 constexpr float kHedgeSpacing = 1.3f;
-constexpr float kClearing = 2.2f;  // grass between the pavement and the first trees
+// Grass between the pavement and the first trees: wide on the camera's side, so that no crown hides the
+// hall, and narrow beyond it, so that the crowns stay in view.
+constexpr float kClearing = 2.2f;
+constexpr float kClearingFar = .9f;
 constexpr float kTreeSpacing = 3.3f;
-constexpr float kJitter = .38f;  // of the spacing
-constexpr glm::vec2 kWoodFrom{-34, -30}, kWoodTo{44, 30};
+constexpr float kJitter = .25f;  // of the spacing
+// Laid so that a row of trees stands just beyond the far hedge.
+constexpr glm::vec2 kWoodFrom{-33.6f, -30}, kWoodTo{44, 30};
 constexpr int kChunkCells = 1;  // trees per chunk side: small chunks cull best
 
 /// A stable pseudo-random number in [0, 1) for a grid cell, so that the wood is the same every run.
@@ -73,7 +77,7 @@ void BuildOutside(engine::Object& parent) {
             const glm::vec2 cell = kWoodFrom + glm::vec2(i, j) * kTreeSpacing;
             const glm::vec2 p =
                 cell + (glm::vec2(Hash(i, j, 1), Hash(i, j, 2)) - .5f) * kTreeSpacing * kJitter * 2.f;
-            if (InsideRect(p, kPavement + kClearing)) continue;
+            if (InsideRect(p, kPavement + (p.x > kLength * .5f ? kClearingFar : kClearing))) continue;
             Model& chunk = chunks[{i / kChunkCells, j / kChunkCells}];
             const glm::vec3 at{p.x, 0, p.y};
             const float heading = Hash(i, j, 3) * 360;

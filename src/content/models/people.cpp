@@ -60,7 +60,7 @@ struct Detail {
 constexpr Detail kPlain{
     .head = .6f, .hair = .6f, .face = .25f, .fine = .25f, .torso = .625f, .limbs = .375f, .fineFace = false};
 constexpr Detail kDetailed{
-    .head = 1.f, .hair = .75f, .face = .5f, .fine = .375f, .torso = 1.f, .limbs = .5f, .fineFace = true};
+    .head = 1.125f, .hair = .75f, .face = .5f, .fine = .375f, .torso = 1.f, .limbs = .5f, .fineFace = true};
 
 glm::vec3 Direction(float yaw, float pitch) {
     const float y = glm::radians(yaw), p = glm::radians(pitch);
@@ -110,15 +110,16 @@ Model Face(const PersonLook& look, const Detail& d) {
         if (!d.fineFace) continue;
         m.Sphere(OnHead(s * (kEyeYaw - 2.5f), kEyePitch + 3.5f, .018f, glm::vec3(.034f), palette::kEyeShine,
                         .25f));
-        Shape brow = OnHead(s * kEyeYaw, kBrowPitch, -.004f, {.11f, .035f, .035f}, look.hairColor, d.fine);
+        Shape brow = OnHead(s * kEyeYaw, kBrowPitch, -.004f, {.1f, .028f, .03f}, look.hairColor, d.fine);
         brow.rotation.z = s * -8;
         m.Sphere(brow);
-        m.Sphere(OnHead(s * 88, -6, -.03f, {.07f, .15f, .12f}, look.skin, .25f));
     }
     if (d.fineFace) {
-        m.Sphere(OnHead(0, -9, -.005f, {.075f, .06f, .06f}, look.skin, d.fine));
-        m.Sphere(OnHead(0, kMouthPitch, -.018f, {.15f, .085f, .06f}, palette::kMouth, d.fine));
-        m.Sphere(OnHead(0, kMouthPitch - 2.5f, -.006f, {.085f, .04f, .03f}, palette::kTongue, .25f));
+        m.Sphere(OnHead(0, -7, -.005f, {.07f, .055f, .06f}, look.skin, d.fine));
+        // An open smile: a dark oval whose top half the upper lip hides, and the tongue.
+        m.Sphere(OnHead(0, kMouthPitch, -.016f, {.15f, .1f, .06f}, palette::kMouth, d.fine));
+        m.Sphere(OnHead(0, kMouthPitch + 3.6f, -.012f, {.19f, .05f, .04f}, look.skin, d.fine));
+        m.Sphere(OnHead(0, kMouthPitch - 3.5f, -.01f, {.08f, .04f, .04f}, palette::kTongue, .25f));
     } else {
         m.Sphere(OnHead(0, kMouthPitch, -.01f, {.1f, .05f, .04f}, palette::kMouth, d.fine));
     }
@@ -183,7 +184,7 @@ Model Cross(float radius, float pitch, float size, Color color) {
 
 Model DoctorCap(const Detail& d) {
     const float r = kHeadRadius + kCapThickness;
-    Model m = Dome(r, kCapRim, kCapTilt, palette::kDoctorCap, d.hair);
+    Model m = Dome(r, kCapRim, kCapTilt, palette::kDoctorCap, d.head * .8f);
     // A rolled band round the edge.
     const float ring = 2 * r * std::cos(glm::radians(kCapRim));
     Model band;
@@ -232,7 +233,7 @@ Model Coat(const PersonLook& look, const Detail& d) {
     m.Lathe({.at = {0, .1f, 0},
              .size = {kTorsoSize.x + .04f, 1, kTorsoSize.z + .06f},
              .color = palette::kCoat,
-             .detail = d.limbs},
+             .detail = d.torso * .75f},
             {{.5f, -.36f}, {.55f, -.33f}, {.52f, -.18f}, {.49f, 0}});
     m.Sphere({.at = {0, kTorsoSize.y - .17f, front - .05f},
               .size = {.22f, .24f, .1f},

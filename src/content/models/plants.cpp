@@ -14,7 +14,7 @@ constexpr float kPotHeight = .42f;
 constexpr int kLeaves = 6;
 constexpr float kLeafLean = 38;  // degrees out from upright
 constexpr glm::vec3 kLeafSize{.16f, .56f, .07f};
-constexpr float kTreeDetail = .75f;
+constexpr float kTreeDetail = .875f;
 
 /// Where a shape of the given lean and heading ends up when its foot is at the origin and it is `length`
 /// long.

@@ -54,9 +54,9 @@ TEST_F(People, StandOnTheFloorAtTheirHeightWithinTheirBudget) {
         float scale;
         int budget;
     };
-    const Case cases[] = {{Role::Patient, HairStyle::Short, 1, 800},
-                          {Role::Patient, HairStyle::Ponytail, 1, 800},
-                          {Role::Nurse, HairStyle::Bun, 1, 900},
+    const Case cases[] = {{Role::Patient, HairStyle::Short, 1, 1000},
+                          {Role::Patient, HairStyle::Ponytail, 1, 1000},
+                          {Role::Nurse, HairStyle::Bun, 1, 1000},
                           {Role::Doctor, HairStyle::Short, kDoctorScale, 1900}};
     for (const Case& c : cases) {
         engine::Object& person = Person({.role = c.role, .hair = c.hair});
@@ -102,7 +102,7 @@ TEST_F(People, TheDoctorShowsAFaceToTheCamera) {
             .hair = HairStyle::Bob,
             .hairColor = palette::kHairGinger},
            {.6f, 0, -1.2f}, -90);
-    LookAt({0, 1.3f, 0}, 3.f);
+    LookAt({0, 1.9f, 0}, 1.6f);
     Frames(1);
     picture.Draw(*world);
     picture.WriteIfAsked("BEDSIDE_DOCTOR_PICTURE");
