@@ -63,7 +63,7 @@ std::optional<std::string> GameApp::Start(LaunchConfig config) {
         _content = {assets, _config.options.language.empty() ? "en" : _config.options.language,
                     _config.options.verbose};
         content::Install(*_world, _content);
-    } catch (const content::TableError& e) {
+    } catch (const std::exception& e) {
         _world.reset();
         return fmt::format("bedside: {}", e.what());
     }
@@ -163,7 +163,7 @@ int GameApp::Run() {
         if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
     }
     Quit();
-    return 0;
+    return _world->LostLastChanges() ? 1 : 0;
 }
 
 }  // namespace app
