@@ -28,6 +28,7 @@ double Now() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+constexpr double kReportSeconds = 5;
 constexpr const char* kFonts[] = {"Dosis-ExtraBold.otf", "wqy-microhei.ttc", "NotoColorEmoji.ttf"};
 }  // namespace
 
@@ -128,6 +129,10 @@ int GameApp::Run() {
     std::signal(SIGTERM, OnSignal);
     double last = Now();
     bool minimized = false;
+    // With --verbose, the frame rate is reported now and then.
+    double reportAt = last + kReportSeconds;
+    int framesSinceReport = 0;
+    double busySinceReport = 0;
     while (!_quitRequested && !signalled) {
         const Presenter::Events events = _presenter->Poll(_world->GetInput());
         if (events.quit) break;
@@ -143,6 +148,15 @@ int GameApp::Run() {
         }
         Frame(now - last);
         last = now;
+        ++framesSinceReport;
+        busySinceReport += Now() - now;
+        if (_config.options.verbose && now >= reportAt) {
+            std::fprintf(stderr, "[GameApp] %d frames in %.0f s, %.1f ms of work each\n", framesSinceReport,
+                         kReportSeconds, 1000 * busySinceReport / std::max(1, framesSinceReport));
+            reportAt = now + kReportSeconds;
+            framesSinceReport = 0;
+            busySinceReport = 0;
+        }
         // Neither the offscreen driver nor Xvfb has vsync: hold the frame rate here.
         const double budget = 1.0 / std::max(1, _world->TargetFrameRate());
         const double spent = Now() - now;

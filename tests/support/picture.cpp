@@ -29,4 +29,8 @@ void Picture::WriteIfAsked(const char* variable) const {
     if (const char* path = std::getenv(variable)) _context->WritePng(path);
 }
 
+void Picture::Write(const std::string& path) const {
+    _context->WritePng(path);
+}
+
 }  // namespace testing_support

@@ -25,6 +25,7 @@ public:
     glm::ivec4 At(int x, int y) const;
     /// Writes the last drawing to the path named by the environment variable, when it is set.
     void WriteIfAsked(const char* variable) const;
+    void Write(const std::string& path) const;
     const engine::render::FrameStats& Stats() const { return _view->GetRenderer().Stats(); }
 
 private:

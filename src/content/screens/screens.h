@@ -1,7 +1,38 @@
 #pragma once
+// The screens of the first scene: each is a direct child of the screen manager's object, with its canvas,
+// settings and visuals, and its controller's fields wired. Build them before the manager wakes, so that it
+// registers them.
+
 namespace engine {
 class Object;
 }
+
+class LoadingOverlay;
+class LobbyOverlay;
+class InGameScreen;
+class JoystickOverlay;
+class NotifyOverlay;
+class FlyingItemsOverlay;
+class ScenePlaceholderOverlay;
+
 namespace content::screens {
+
+/// A full-screen backdrop with the game's name and a turning spinner; drawn over every other screen.
+LoadingOverlay& Loading(engine::Object& manager);
+/// The title and a "tap to play" hint at the stick, over the level before the first touch.
+LobbyOverlay& Lobby(engine::Object& manager);
+/// The top bar of counters, the quest badge and the drop button.
+InGameScreen& Hud(engine::Object& manager);
+/// The floating stick over the lower part of the screen.
+JoystickOverlay& Stick(engine::Object& manager);
+/// A dark rounded panel that rises from below the centre.
+NotifyOverlay& Toast(engine::Object& manager);
+/// Cash, ticket and key icons that fly to their counters.
+FlyingItemsOverlay& FlyingItems(engine::Object& manager);
+/// An empty screen.
+ScenePlaceholderOverlay& Placeholder(engine::Object& manager);
+
+/// All of the above, bottom to top.
 void BuildScreens(engine::Object& manager);
-}
+
+}  // namespace content::screens

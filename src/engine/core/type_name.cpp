@@ -7,11 +7,15 @@
 
 namespace engine {
 
-std::string TypeName(const std::type_index& type) {
+std::string QualifiedTypeName(const std::type_index& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    return status == 0 && demangled ? demangled.get() : type.name();
+}
+
+std::string TypeName(const std::type_index& type) {
+    const std::string name = QualifiedTypeName(type);
     // Drop namespaces, but not the ones inside template arguments.
     const size_t angle = name.find('<');
     const size_t colon = name.rfind("::", angle == std::string::npos ? std::string::npos : angle);

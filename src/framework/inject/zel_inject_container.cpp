@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "framework/utils/type_name.h"
+#include "engine/core/type_name.h"
 
 namespace Zelmora::Inject {
-
-using Zelmora::Utils::ReadableTypeName;
 
 ZelInjectContainer::ZelInjectContainer() {
     RegisterSingleton<IServiceLocator>(*this);
@@ -23,17 +21,18 @@ void ZelInjectContainer::Bind(std::type_index requested, std::string key, Upcast
 std::shared_ptr<void> ZelInjectContainer::Resolve(std::type_index type, const std::string& key) {
     auto keys = types.find(type);
     if (keys == types.end())
-        throw InjectError(fmt::format("The type `{}` is not registered.", ReadableTypeName(type)));
+        throw InjectError(fmt::format("The type `{}` is not registered.", engine::QualifiedTypeName(type)));
     auto binding = keys->second.find(key);
     if (binding == keys->second.end())
         throw InjectError(
             fmt::format("There is no implementation registered with the key `{}` for the type `{}`.", key,
-                        ReadableTypeName(type)));
+                        engine::QualifiedTypeName(type)));
     TypeData& data = typeDatas.at(binding->second.concrete);
     if (!data.IsSingleton) return binding->second.upcast(Create(data));
     if (!data.Instance) data.Instance = Create(data);
     if (data.instanceTracked && !data.instanceRef)
-        throw InjectError(fmt::format("The object registered for `{}` is gone.", ReadableTypeName(type)));
+        throw InjectError(
+            fmt::format("The object registered for `{}` is gone.", engine::QualifiedTypeName(type)));
     return binding->second.upcast(data.Instance);
 }
 
@@ -41,7 +40,7 @@ std::shared_ptr<void> ZelInjectContainer::Create(TypeData& data) {
     if (!data.create)
         throw InjectError(
             fmt::format("The type `{}` has no parameterless constructor: register an instance of it.",
-                        ReadableTypeName(data.type)));
+                        engine::QualifiedTypeName(data.type)));
     std::shared_ptr<void> object = data.create();
     Fill(data, object.get());
     return object;

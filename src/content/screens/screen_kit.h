@@ -1,0 +1,89 @@
+#pragma once
+// What every screen of the first scene shares: its own root canvas at a fixed depth, a canvas group for
+// fades and touches, a container that moves, and the colours of the interface.
+
+#include <string>
+#include <string_view>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/ui.h"
+#include "ui/screens/ui_controller.h"
+
+namespace content::screens {
+
+namespace palette {
+inline const engine::Color kInk = engine::ui::kOutline;
+inline const engine::Color kCounterPill = engine::ui::kPill;
+inline const engine::Color kFloor = engine::Color::Hex("B4ECF5");
+inline const engine::Color kFloorDeep = engine::Color::Hex("A5E4F1");
+inline const engine::Color kBadge = engine::Color::Hex("FF4D4D");
+inline const engine::Color kBadgeRim = engine::Color::Hex("FFFFFF");
+inline const engine::Color kCard = engine::Color::Hex("FFFFFF");
+inline const engine::Color kCardLip = engine::Color::Hex("B8C2D9");
+inline const engine::Color kToast = engine::Color::Hex("1E2747", 0.92f);
+}  // namespace palette
+
+/// Depths of the screens, bottom to top: each screen is its own canvas, so showing one never lifts it over
+/// another of a higher depth (the flying icons stay over the counters they fly to).
+namespace depth {
+constexpr int kStick = 0;
+constexpr int kPlaceholder = 5;
+constexpr int kHud = 10;
+constexpr int kLobby = 20;
+constexpr int kToast = 40;
+constexpr int kFlyingItems = 50;
+constexpr int kLoading = 100;
+}  // namespace depth
+
+struct ScreenSettings {
+    std::string name;
+    int depth = 0;
+    Torvik::UI::UIType type = Torvik::UI::UIType::Overlay;
+    /// Other unless the role is unique.
+    Torvik::UI::UIEntity entity = Torvik::UI::UIEntity::Other;
+    Torvik::UI::UIAnimationType intro = Torvik::UI::UIAnimationType::Instantly;
+    Torvik::UI::UIAnimationType outro = Torvik::UI::UIAnimationType::Instantly;
+    float duration = 0.3f;
+    bool immunityToHiding = false;
+    bool showOnStart = false;
+    /// Touches go on to the screens and the world below.
+    bool letsTouchesThrough = false;
+};
+
+/// A screen's object and the container inside it that its animations move.
+struct ScreenParts {
+    engine::Object& object;
+    engine::Object& container;
+    engine::CanvasGroup& group;
+};
+
+ScreenParts MakeScreenObject(engine::Object& manager, const ScreenSettings& settings);
+void Configure(Torvik::UI::UIController& screen, const ScreenParts& parts, const ScreenSettings& settings);
+
+/// A direct child of the manager carrying a screen of type T, set up and with its container wired.
+template <class T>
+T& MakeScreen(engine::Object& manager, const ScreenSettings& settings, engine::Object*& container) {
+    const ScreenParts parts = MakeScreenObject(manager, settings);
+    T& screen = parts.object.AddComponent<T>();
+    Configure(screen, parts, settings);
+    container = &parts.container;
+    return screen;
+}
+
+/// The text of a term in the current language.
+std::string Tr(std::string_view term);
+
+/// The height of a line of the interface font, in font sizes.
+constexpr float kLineHeight = 1.27f;
+/// Width over height of an icon of the icon font.
+constexpr float kIconAspect = 1.08f;
+/// The box height in which a line of this size and outline fits unshrunk.
+constexpr float LineBox(float fontSize, float outline) {
+    return fontSize * kLineHeight + 2 * outline + 2;
+}
+
+/// An icon from the icon font, as large as fits its box: a picture, so no outline, and it never takes a
+/// touch.
+engine::Text& Icon(engine::Object& parent, std::string glyph, const engine::ui::Box& box);
+
+}  // namespace content::screens

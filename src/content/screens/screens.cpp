@@ -1,0 +1,25 @@
+#include "content/screens/screens.h"
+
+#include "content/screens/screen_kit.h"
+#include "ui/overlays/live_overlays.h"
+
+namespace content::screens {
+
+ScenePlaceholderOverlay& Placeholder(engine::Object& manager) {
+    engine::Object* container = nullptr;
+    return MakeScreen<ScenePlaceholderOverlay>(
+        manager, {.name = "ScenePlaceholderOverlay", .depth = depth::kPlaceholder}, container);
+}
+
+void BuildScreens(engine::Object& manager) {
+    // In child order, which is also the order of depth.
+    Stick(manager);
+    Placeholder(manager);
+    Hud(manager);
+    Lobby(manager);
+    Toast(manager);
+    FlyingItems(manager);
+    Loading(manager);
+}
+
+}  // namespace content::screens
