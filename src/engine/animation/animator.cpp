@@ -62,7 +62,8 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-    std::erase_if(RunState<Animators>().items, [this](const Ref<Animator>& a) { return !a || a.Get() == this; });
+    std::erase_if(RunState<Animators>().items,
+                  [this](const Ref<Animator>& a) { return !a || a.Get() == this; });
 }
 
 Animator::Parameter* Animator::Find(std::string_view name) {
@@ -135,7 +136,8 @@ void Animator::Rebind() {
         _rest.push_back(part.restPosition);
         _parts.push_back(part);
     }
-    for (MeshRenderer* r : GetObject().GetComponentsInChildren<MeshRenderer>(true)) _renderers.emplace_back(r);
+    for (MeshRenderer* r : GetObject().GetComponentsInChildren<MeshRenderer>(true))
+        _renderers.emplace_back(r);
 }
 
 bool Animator::IsDrawn() const {
@@ -167,7 +169,8 @@ int Animator::Pick() {
     const auto& states = controller->states;
     for (size_t i = 0; i < states.size(); ++i) {
         const auto& when = states[i].when;
-        if (!std::all_of(when.begin(), when.end(), [&](const AnimatorCondition& c) { return Holds(c); })) continue;
+        if (!std::all_of(when.begin(), when.end(), [&](const AnimatorCondition& c) { return Holds(c); }))
+            continue;
         for (const auto& c : when)
             if (Parameter* p = Find(c.parameter); p && p->trigger && c.test == AnimatorCondition::Test::True)
                 p->value = 0;
@@ -215,7 +218,8 @@ void Animator::Evaluate(float dt) {
             p->value = 0;
             _cycle = 0;
         }
-    float rate = controller->cycleRate * std::clamp(GetFloat(controller->paceParameter) * controller->paceScale, 0.f, 1.f);
+    float rate = controller->cycleRate *
+                 std::clamp(GetFloat(controller->paceParameter) * controller->paceScale, 0.f, 1.f);
     if (!controller->paceMultiplier.empty() && HasParameter(controller->paceMultiplier))
         rate *= GetFloat(controller->paceMultiplier);
     _cycle = std::fmod(_cycle + dt * rate, 2 * glm::pi<float>() * 64);

@@ -118,7 +118,8 @@ private:
     Parameter& Slot(std::string_view name);
     bool Holds(const AnimatorCondition& c) const;
     int Pick();
-    void Sample(int state, float time, std::vector<glm::quat>& rotations, std::vector<glm::vec3>& offsets) const;
+    void Sample(int state, float time, std::vector<glm::quat>& rotations,
+                std::vector<glm::vec3>& offsets) const;
 
     std::vector<Parameter> _parameters;
     std::vector<Part> _parts;

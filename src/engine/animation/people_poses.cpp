@@ -7,10 +7,10 @@ namespace engine::people {
 
 namespace {
 
-constexpr float kStride = 32;     // degrees of leg swing at full pace
-constexpr float kArmSwing = 26;   // degrees of arm swing at full pace
-constexpr float kBob = 0.035f;    // hips rise and fall per step at full pace
-constexpr float kBreath = 1.5f;   // degrees of the torso's breathing at rest
+constexpr float kStride = 32;    // degrees of leg swing at full pace
+constexpr float kArmSwing = 26;  // degrees of arm swing at full pace
+constexpr float kBob = 0.035f;   // hips rise and fall per step at full pace
+constexpr float kBreath = 1.5f;  // degrees of the torso's breathing at rest
 constexpr float kSeatHeight = 0.48f;
 constexpr float kLyingHeight = 0.18f;  // of the hips above the lie point: half a body's depth
 
@@ -28,7 +28,7 @@ void Breathe(PoseContext& pose, float lean) {
 }  // namespace
 
 std::vector<std::string> Parts() {
-    return {std::string(kHips),    std::string(kTorso),   std::string(kHead),    std::string(kLeftArm),
+    return {std::string(kHips),     std::string(kTorso),   std::string(kHead),    std::string(kLeftArm),
             std::string(kRightArm), std::string(kLeftLeg), std::string(kRightLeg)};
 }
 

@@ -51,11 +51,13 @@ float NavAgent::RemainingDistance() const {
     float length = 0;
     glm::vec3 previous = at;
     for (int i = 0; i < ag->ncorners; ++i) {
-        const glm::vec3 corner(ag->cornerVerts[i * 3], ag->cornerVerts[i * 3 + 1], ag->cornerVerts[i * 3 + 2]);
+        const glm::vec3 corner(ag->cornerVerts[i * 3], ag->cornerVerts[i * 3 + 1],
+                               ag->cornerVerts[i * 3 + 2]);
         length += glm::distance(previous, corner);
         previous = corner;
     }
-    if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) length += glm::distance(previous, _destination);
+    if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END))
+        length += glm::distance(previous, _destination);
     return length;
 }
 

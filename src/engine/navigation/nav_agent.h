@@ -23,7 +23,8 @@ public:
     float height = 1.8f;
     bool updateRotation = true;
 
-    /// Heads for the point of the mesh nearest to target; false when there is none or the agent is off the mesh.
+    /// Heads for the point of the mesh nearest to target; false when there is none or the agent is off the
+    /// mesh.
     bool SetDestination(const glm::vec3& target);
     /// The destination as set, on the mesh, readable at once.
     glm::vec3 Destination() const { return _destination; }

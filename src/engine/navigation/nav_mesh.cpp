@@ -40,11 +40,13 @@ NavPathStatus NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to,
     NavWorld& nav = NavWorld::Get();
     dtPolyRef start, end;
     glm::vec3 a, b;
-    if (!nav.Nearest(from, kSearchExtent, start, a) || !nav.Nearest(to, kSearchExtent, end, b)) return path.status;
+    if (!nav.Nearest(from, kSearchExtent, start, a) || !nav.Nearest(to, kSearchExtent, end, b))
+        return path.status;
     dtPolyRef polys[kMaxPolys];
     int count = 0;
     dtNavMeshQuery& query = *nav.Query();
-    if (dtStatusFailed(query.findPath(start, end, &a.x, &b.x, &nav.Filter(), polys, &count, kMaxPolys)) || count == 0)
+    if (dtStatusFailed(query.findPath(start, end, &a.x, &b.x, &nav.Filter(), polys, &count, kMaxPolys)) ||
+        count == 0)
         return path.status;
     glm::vec3 last = b;
     // A path that stops short ends at the nearest point of its last polygon.
@@ -52,8 +54,10 @@ NavPathStatus NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to,
     if (!reached) query.closestPointOnPoly(polys[count - 1], &b.x, &last.x, nullptr);
     std::vector<float> straight(kMaxPolys * 3);
     int corners = 0;
-    query.findStraightPath(&a.x, &last.x, polys, count, straight.data(), nullptr, nullptr, &corners, kMaxPolys);
-    for (int i = 0; i < corners; ++i) path.corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+    query.findStraightPath(&a.x, &last.x, polys, count, straight.data(), nullptr, nullptr, &corners,
+                           kMaxPolys);
+    for (int i = 0; i < corners; ++i)
+        path.corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
     path.status = reached ? NavPathStatus::Complete : NavPathStatus::Partial;
     return path.status;
 }

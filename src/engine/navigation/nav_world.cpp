@@ -27,8 +27,10 @@ const float* Ptr(const glm::vec3& v) {
 bool IsStaticSurface(const Collider& c, LayerMask layers) {
     if (!c.IsActiveAndEnabled() || c.isTrigger) return false;
     const auto kind = c.GetKind();
-    if (kind != Collider::Kind::Box && kind != Collider::Kind::BoxSet && kind != Collider::Kind::Mesh) return false;
-    if (const RigidBody* rb = c.AttachedRigidBody(); rb && rb->IsActiveAndEnabled() && !rb->isKinematic) return false;
+    if (kind != Collider::Kind::Box && kind != Collider::Kind::BoxSet && kind != Collider::Kind::Mesh)
+        return false;
+    if (const RigidBody* rb = c.AttachedRigidBody(); rb && rb->IsActiveAndEnabled() && !rb->isKinematic)
+        return false;
     return (LayerBit(std::clamp(c.GetObject().Layer(), 0, 30)) & layers) != 0;
 }
 
@@ -134,8 +136,8 @@ NavBakeStats NavWorld::Bake(Object& root, const NavBakeSettings& s) {
     w.solid = rcAllocHeightfield();
     if (!rcCreateHeightfield(&w.context, *w.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return stats;
-    if (!rcRasterizeTriangles(&w.context, verts.data(), static_cast<int>(points.size()), tris.data(), areas.data(),
-                              triangles, *w.solid, cfg.walkableClimb))
+    if (!rcRasterizeTriangles(&w.context, verts.data(), static_cast<int>(points.size()), tris.data(),
+                              areas.data(), triangles, *w.solid, cfg.walkableClimb))
         return stats;
     rcFilterLowHangingWalkableObstacles(&w.context, cfg.walkableClimb, *w.solid);
     rcFilterLedgeSpans(&w.context, cfg.walkableHeight, cfg.walkableClimb, *w.solid);
@@ -158,11 +160,12 @@ NavBakeStats NavWorld::Bake(Object& root, const NavBakeSettings& s) {
     w.polys = rcAllocPolyMesh();
     if (!rcBuildPolyMesh(&w.context, *w.contours, cfg.maxVertsPerPoly, *w.polys)) return stats;
     w.detail = rcAllocPolyMeshDetail();
-    if (!rcBuildPolyMeshDetail(&w.context, *w.polys, *w.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                               *w.detail))
+    if (!rcBuildPolyMeshDetail(&w.context, *w.polys, *w.compact, cfg.detailSampleDist,
+                               cfg.detailSampleMaxError, *w.detail))
         return stats;
     if (w.polys->npolys == 0) return stats;
-    for (int i = 0; i < w.polys->npolys; ++i) w.polys->flags[i] = w.polys->areas[i] != RC_NULL_AREA ? kWalk : 0;
+    for (int i = 0; i < w.polys->npolys; ++i)
+        w.polys->flags[i] = w.polys->areas[i] != RC_NULL_AREA ? kWalk : 0;
 
     dtNavMeshCreateParams params{};
     params.verts = w.polys->verts;
@@ -221,7 +224,8 @@ bool NavWorld::Nearest(const glm::vec3& p, float extent, dtPolyRef& ref, glm::ve
     if (!_query) return false;
     const glm::vec3 half(extent);
     ref = 0;
-    if (dtStatusFailed(_query->findNearestPoly(Ptr(p), Ptr(half), &_filter, &ref, &onMesh.x)) || !ref) return false;
+    if (dtStatusFailed(_query->findNearestPoly(Ptr(p), Ptr(half), &_filter, &ref, &onMesh.x)) || !ref)
+        return false;
     return true;
 }
 
@@ -348,8 +352,9 @@ void NavWorld::Update() {
             if (!Place(agent, at)) continue;
         }
         const dtCrowdAgent* ag = _crowd->getAgent(agent._slot);
-        const bool nearGoal = agent._hasDestination && glm::distance(glm::vec3(ag->npos[0], ag->npos[1], ag->npos[2]),
-                                                                     agent._destination) < NavAgent::kGoalReach;
+        const bool nearGoal =
+            agent._hasDestination && glm::distance(glm::vec3(ag->npos[0], ag->npos[1], ag->npos[2]),
+                                                   agent._destination) < NavAgent::kGoalReach;
         const dtCrowdAgentParams params = ParamsOf(agent, nearGoal);
         _crowd->updateAgentParameters(agent._slot, &params);
     }

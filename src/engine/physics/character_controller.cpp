@@ -77,8 +77,9 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
             // In a crease between two surfaces: slide along it only.
             const glm::vec3 crease = glm::cross(firstNormal, hit.normal);
             const float creaseLength = glm::length(crease);
-            remaining = creaseLength > 1e-4f ? crease * (glm::dot(remaining, crease) / (creaseLength * creaseLength))
-                                             : glm::vec3(0);
+            remaining = creaseLength > 1e-4f
+                            ? crease * (glm::dot(remaining, crease) / (creaseLength * creaseLength))
+                            : glm::vec3(0);
         }
     }
 

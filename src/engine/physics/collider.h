@@ -1,8 +1,8 @@
 #pragma once
 // Colliders give an object a shape in the physics world. A collider alone is static (it follows its object
 // when the object is moved); with a RigidBody on the same object it moves by physics. A trigger takes no part
-// in collisions: it reports the capsules and spheres (the player's controller, agent-moved people) that enter,
-// stay in and leave it to the behaviours of both objects.
+// in collisions: it reports the capsules and spheres (the player's controller, agent-moved people) that
+// enter, stay in and leave it to the behaviours of both objects.
 
 #include <cstdint>
 #include <glm/vec3.hpp>

@@ -12,12 +12,14 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
                       LayerMask layers) {
     const float length = glm::length(direction);
     if (length < 1e-8f || maxDistance <= 0) return false;
-    const btVector3 from = physics::ToBt(origin), to = physics::ToBt(origin + direction / length * maxDistance);
+    const btVector3 from = physics::ToBt(origin),
+                    to = physics::ToBt(origin + direction / length * maxDistance);
     struct Callback : btCollisionWorld::ClosestRayResultCallback {
         LayerMask layers;
         Callback(const btVector3& a, const btVector3& b) : ClosestRayResultCallback(a, b) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            auto* c = static_cast<Collider*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+            auto* c = static_cast<Collider*>(
+                static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
             return c && (LayerBit(std::clamp(c->GetObject().Layer(), 0, 30)) & layers) != 0;
         }
     } callback(from, to);
@@ -32,8 +34,8 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
     return true;
 }
 
-int Physics::OverlapSphere(const glm::vec3& centre, float radius, std::span<Collider*> results, LayerMask layers,
-                           QueryTriggers triggers) {
+int Physics::OverlapSphere(const glm::vec3& centre, float radius, std::span<Collider*> results,
+                           LayerMask layers, QueryTriggers triggers) {
     physics::WorldShape sphere;
     sphere.kind = physics::WorldShape::Kind::Sphere;
     sphere.center = centre;
@@ -71,7 +73,8 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 bool Physics::GetIgnoreLayerCollision(int a, int b) {
-    return a >= 0 && a <= 30 && b >= 0 && b <= 30 && !(PhysicsWorld::Get().MaskOf(a) & static_cast<int>(LayerBit(b)));
+    return a >= 0 && a <= 30 && b >= 0 && b <= 30 &&
+           !(PhysicsWorld::Get().MaskOf(a) & static_cast<int>(LayerBit(b)));
 }
 
 int Physics::BodyCount() {

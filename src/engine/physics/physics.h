@@ -23,12 +23,13 @@ enum class QueryTriggers { Ignore, Collide };
 class Physics {
 public:
     /// The nearest collider (triggers excepted) along the ray within maxDistance.
-    static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
-                        LayerMask layers = kAllLayers);
+    static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                        RaycastHit& hit, LayerMask layers = kAllLayers);
     /// Colliders touching the sphere, into results; returns how many (at most results.size()).
     static int OverlapSphere(const glm::vec3& centre, float radius, std::span<Collider*> results,
                              LayerMask layers = kAllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
-    static std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, LayerMask layers = kAllLayers,
+    static std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius,
+                                                LayerMask layers = kAllLayers,
                                                 QueryTriggers triggers = QueryTriggers::Ignore);
     static int OverlapBox(const glm::vec3& centre, const glm::vec3& halfExtents, const glm::quat& rotation,
                           std::span<Collider*> results, LayerMask layers = kAllLayers,

@@ -50,7 +50,8 @@ void SendTrigger(int kind, Collider& self, Collider& other) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
     };
     gather(self.GetObject());
-    if (RigidBody* rb = self.AttachedRigidBody(); rb && &rb->GetObject() != &self.GetObject()) gather(rb->GetObject());
+    if (RigidBody* rb = self.AttachedRigidBody(); rb && &rb->GetObject() != &self.GetObject())
+        gather(rb->GetObject());
     Ref<Collider> otherRef(&other);
     for (auto& ref : targets) {
         Behaviour* b = ref.Get();
@@ -74,6 +75,15 @@ bool Related(const Object& a, const Object& b) {
 
 }  // namespace
 
+bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+        return false;
+    // Two static things never touch: thousands of frozen piles on the floor cost nothing.
+    return !(static_cast<btCollisionObject*>(a->m_clientObject)->isStaticObject() &&
+             static_cast<btCollisionObject*>(b->m_clientObject)->isStaticObject());
+}
+
 PhysicsWorld::PhysicsWorld()
     : _config(std::make_unique<btDefaultCollisionConfiguration>()),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_config.get())),
@@ -84,6 +94,7 @@ PhysicsWorld::PhysicsWorld()
     _dynamics->setGravity(btVector3(0, -9.81f, 0));
     // Sleeping bodies keep their bounds; only moving ones need new ones each step.
     _dynamics->setForceUpdateAllAabbs(false);
+    _dynamics->getPairCache()->setOverlapFilterCallback(&_pairFilter);
     gDeactivationTime = kSleepClock;
     std::fill(std::begin(_layerMasks), std::end(_layerMasks), kAllLayers);
     World& world = World::Current();
@@ -92,7 +103,7 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    while (!_bodies.empty()) Remove(*_bodies.back());
+    while (!_bodies.empty()) Remove(*_bodies.back().collider);
     for (Collider* c : _triggers) c->_body.reset();
     _triggers.clear();
     _visitors.clear();
@@ -149,8 +160,9 @@ void PhysicsWorld::BuildShape(Body& body, Collider& collider) {
             }
             for (uint32_t i : mesh->indices) body.indices.push_back(static_cast<int>(i));
             body.triangles = std::make_unique<btTriangleIndexVertexArray>(
-                static_cast<int>(body.indices.size() / 3), body.indices.data(), 3 * static_cast<int>(sizeof(int)),
-                static_cast<int>(body.vertices.size() / 3), body.vertices.data(), 3 * static_cast<int>(sizeof(float)));
+                static_cast<int>(body.indices.size() / 3), body.indices.data(),
+                3 * static_cast<int>(sizeof(int)), static_cast<int>(body.vertices.size() / 3),
+                body.vertices.data(), 3 * static_cast<int>(sizeof(float)));
             shape = std::make_unique<btBvhTriangleMeshShape>(body.triangles.get(), true);
             break;
         }
@@ -158,8 +170,9 @@ void PhysicsWorld::BuildShape(Body& body, Collider& collider) {
     if (collider.center != glm::vec3(0) && collider.GetKind() != Collider::Kind::Mesh) {
         auto compound = std::make_unique<btCompoundShape>();
         body.parts.push_back(std::move(shape));
-        compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(collider.center * o.LossyScale())),
-                                body.parts.back().get());
+        compound->addChildShape(
+            btTransform(btQuaternion::getIdentity(), ToBt(collider.center * o.LossyScale())),
+            body.parts.back().get());
         shape = std::move(compound);
     }
     body.shape = std::move(shape);
@@ -205,9 +218,9 @@ void PhysicsWorld::Rebuild(Collider& collider) {
         if (rb->continuous) {
             WorldShape w;
             collider.WorldPrimitive(w);
-            const float size = w.kind == WorldShape::Kind::Box ? std::min({w.halfExtents.x, w.halfExtents.y,
-                                                                           w.halfExtents.z})
-                                                               : w.radius;
+            const float size = w.kind == WorldShape::Kind::Box
+                                   ? std::min({w.halfExtents.x, w.halfExtents.y, w.halfExtents.z})
+                                   : w.radius;
             rigid->setCcdMotionThreshold(size * 0.5f);
             rigid->setCcdSweptSphereRadius(size * 0.8f);
         }
@@ -231,12 +244,15 @@ void PhysicsWorld::Rebuild(Collider& collider) {
         object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         object->setUserPointer(&collider);
         _dynamics->addCollisionObject(object.get(), body->group, body->mask);
+        // Two resting things never need their contacts worked out: only a moving body wakes a pair.
+        object->setActivationState(ISLAND_SLEEPING);
         body->object = std::move(object);
         if (collider.GetKind() == Collider::Kind::Controller) {
             auto& controller = static_cast<CharacterController&>(collider);
             WorldShape w;
             controller.WorldPrimitive(w);
-            body->pusherShape = std::make_unique<btCapsuleShape>(w.radius + controller.pushMargin, 2 * w.halfSegment);
+            body->pusherShape =
+                std::make_unique<btCapsuleShape>(w.radius + controller.pushMargin, 2 * w.halfSegment);
             btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, body->pusherShape.get());
             info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), ToBt(w.center));
             body->pusher = std::make_unique<btRigidBody>(info);
@@ -245,9 +261,9 @@ void PhysicsWorld::Rebuild(Collider& collider) {
             _dynamics->addRigidBody(body->pusher.get(), kPusherGroup, static_cast<int>(kAllLayers));
         }
     }
-    body->syncedVersion = o.TransformVersion();
     body->listIndex = static_cast<int>(_bodies.size());
-    _bodies.push_back(&collider);
+    _bodies.push_back({&collider, &o, o.TransformVersion()});
+    if (body->pusher) _controllers.push_back(&collider);
     collider._body = std::move(body);
 }
 
@@ -270,6 +286,7 @@ void PhysicsWorld::Flush() {
 void PhysicsWorld::Remove(Collider& collider) {
     std::erase(_triggers, &collider);
     std::erase(_visitors, &collider);
+    std::erase(_controllers, &collider);
     Body* b = collider._body.get();
     if (!b) return;
     if (b->hinge) {
@@ -283,9 +300,9 @@ void PhysicsWorld::Remove(Collider& collider) {
         _dynamics->removeCollisionObject(b->object.get());
     }
     const auto index = static_cast<size_t>(b->listIndex);
-    if (index < _bodies.size() && _bodies[index] == &collider) {
+    if (index < _bodies.size() && _bodies[index].collider == &collider) {
         _bodies[index] = _bodies.back();
-        _bodies[index]->_body->listIndex = static_cast<int>(index);
+        _bodies[index].collider->_body->listIndex = static_cast<int>(index);
         _bodies.pop_back();
     }
     collider._body.reset();
@@ -323,7 +340,8 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
         _layerMasks[a] &= ~LayerBit(b);
         _layerMasks[b] &= ~LayerBit(a);
     }
-    for (Collider* c : _bodies) {
+    for (const Entry& e : _bodies) {
+        Collider* c = e.collider;
         Body& body = *c->_body;
         if (body.isDoor) continue;
         body.mask = static_cast<int>(_layerMasks[std::clamp(c->GetObject().Layer(), 0, 30)]);
@@ -333,9 +351,10 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
 
 void PhysicsWorld::SetGravity(const glm::vec3& g) {
     _dynamics->setGravity(ToBt(g));
-    for (Collider* c : _bodies) {
-        Body& body = *c->_body;
-        if (body.rigid && !(body.rigid->getFlags() & BT_DISABLE_WORLD_GRAVITY)) body.rigid->setGravity(ToBt(g));
+    for (const Entry& e : _bodies) {
+        Body& body = *e.collider->_body;
+        if (body.rigid && !(body.rigid->getFlags() & BT_DISABLE_WORLD_GRAVITY))
+            body.rigid->setGravity(ToBt(g));
     }
 }
 
@@ -383,20 +402,22 @@ void PhysicsWorld::UpdateDoor(HingeDoor& door) {
 void PhysicsWorld::SyncStatic(Body& body, Collider& collider) {
     body.object->setWorldTransform(BodyTransform(collider));
     _dynamics->updateSingleAabb(body.object.get());
-    body.syncedVersion = collider.GetObject().TransformVersion();
+    Synced(body) = collider.GetObject().TransformVersion();
 }
 
 void PhysicsWorld::SyncBeforeStep() {
+    for (Collider* c : _controllers) {
+        WorldShape w;
+        c->WorldPrimitive(w);
+        c->_body->pusher->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(w.center)));
+    }
     std::vector<Collider*> rescaled;
-    for (Collider* c : _bodies) {
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        const Entry& e = _bodies[i];
+        if (e.object->TransformVersion() == e.synced) continue;
+        Collider* c = e.collider;
         Body& b = *c->_body;
-        Object& o = c->GetObject();
-        if (b.pusher) {
-            WorldShape w;
-            c->WorldPrimitive(w);
-            b.pusher->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(w.center)));
-        }
-        if (o.TransformVersion() == b.syncedVersion) continue;
+        Object& o = *e.object;
         if (glm::any(glm::greaterThan(glm::abs(o.LossyScale() - b.builtScale), glm::vec3(1e-5f)))) {
             rescaled.push_back(c);
             continue;
@@ -407,7 +428,7 @@ void PhysicsWorld::SyncBeforeStep() {
             b.rigid->setWorldTransform(t);
             b.rigid->setInterpolationWorldTransform(t);
             b.rigid->activate(true);
-            b.syncedVersion = o.TransformVersion();
+            _bodies[i].synced = o.TransformVersion();
         } else {
             SyncStatic(b, *c);
         }
@@ -416,16 +437,20 @@ void PhysicsWorld::SyncBeforeStep() {
 }
 
 void PhysicsWorld::SyncAfterStep() {
-    for (Collider* c : _bodies) {
+    // Bullet's own list of moving bodies: frozen piles are not on it.
+    auto& moving = _dynamics->getNonStaticRigidBodies();
+    for (int i = 0; i < moving.size(); ++i) {
+        btRigidBody* rigid = moving[i];
+        auto* c = static_cast<Collider*>(rigid->getUserPointer());
+        if (!c || !rigid->isActive()) continue;
         Body& b = *c->_body;
-        if (!b.rigid || b.heldStatic || !b.rigid->isActive()) continue;
-        const btTransform& t = b.rigid->getWorldTransform();
+        const btTransform& t = rigid->getWorldTransform();
         Object& o = c->GetObject();
         o.SetPosition(ToGlm(t.getOrigin()));
         o.SetRotation(ToGlm(t.getRotation()));
-        b.syncedVersion = o.TransformVersion();
-        const float slow = b.rigid->getDeactivationTime();
-        if (slow > 0 && slow <= kStep * 1.5f) b.rigid->setDeactivationTime(slow + b.deactivationOffset);
+        Synced(b) = o.TransformVersion();
+        const float slow = rigid->getDeactivationTime();
+        if (slow > 0 && slow <= kStep * 1.5f) rigid->setDeactivationTime(slow + b.deactivationOffset);
     }
 }
 
@@ -461,8 +486,8 @@ void PhysicsWorld::UpdateTriggers() {
             WorldShape visitor;
             v->WorldPrimitive(visitor);
             if (!bounds.Overlaps(visitor.Bounds()) || Related(t->GetObject(), v->GetObject())) continue;
-            const bool touching =
-                std::any_of(parts.begin(), parts.end(), [&](const WorldShape& p) { return Overlaps(p, visitor); });
+            const bool touching = std::any_of(parts.begin(), parts.end(),
+                                              [&](const WorldShape& p) { return Overlaps(p, visitor); });
             if (touching) current.push_back({Ref<Collider>(t), Ref<Collider>(v), t->_epoch, v->_epoch});
         }
     }
@@ -503,7 +528,8 @@ void PhysicsWorld::UpdateTriggers() {
     }
 }
 
-int PhysicsWorld::Overlap(const WorldShape& shape, std::span<Collider*> results, LayerMask layers, bool triggers) {
+int PhysicsWorld::Overlap(const WorldShape& shape, std::span<Collider*> results, LayerMask layers,
+                          bool triggers) {
     Flush();
     const Aabb bounds = shape.Bounds();
     struct Gather : btBroadphaseAabbCallback {
@@ -517,7 +543,8 @@ int PhysicsWorld::Overlap(const WorldShape& shape, std::span<Collider*> results,
     size_t count = 0;
     std::vector<WorldShape> parts;
     auto consider = [&](Collider* c) {
-        if (count >= results.size() || !(LayerBit(std::clamp(c->GetObject().Layer(), 0, 30)) & layers)) return;
+        if (count >= results.size() || !(LayerBit(std::clamp(c->GetObject().Layer(), 0, 30)) & layers))
+            return;
         WorldShape prim;
         bool touching = false;
         if (c->WorldPrimitive(prim)) {
@@ -525,7 +552,8 @@ int PhysicsWorld::Overlap(const WorldShape& shape, std::span<Collider*> results,
         } else if (c->GetKind() == Collider::Kind::BoxSet) {
             parts.clear();
             static_cast<BoxSetCollider*>(c)->WorldBoxes(parts);
-            touching = std::any_of(parts.begin(), parts.end(), [&](const WorldShape& p) { return Overlaps(shape, p); });
+            touching = std::any_of(parts.begin(), parts.end(),
+                                   [&](const WorldShape& p) { return Overlaps(shape, p); });
         } else {
             touching = bounds.Overlaps(c->Bounds());
         }
@@ -544,8 +572,8 @@ bool PhysicsWorld::Blocks(const btCollisionObject* object, const CharacterContro
     return (LayerBit(std::clamp(c->GetObject().Layer(), 0, 30)) & controller.collisionLayers) != 0;
 }
 
-bool PhysicsWorld::Sweep(const CharacterController& controller, const glm::vec3& from, const glm::vec3& motion,
-                         SweepHit& hit) {
+bool PhysicsWorld::Sweep(const CharacterController& controller, const glm::vec3& from,
+                         const glm::vec3& motion, SweepHit& hit) {
     Flush();
     const float length = glm::length(motion);
     if (length < 1e-6f) return false;
@@ -561,9 +589,9 @@ bool PhysicsWorld::Sweep(const CharacterController& controller, const glm::vec3&
             return world->Blocks(static_cast<btCollisionObject*>(proxy->m_clientObject), *controller);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-            const btVector3 n = normalInWorldSpace
-                                    ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                                   : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                         r.m_hitNormalLocal;
             // What the capsule slides along or moves away from does not stop it.
             if (n.dot(direction) >= -1e-4f) return 1;
             return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);

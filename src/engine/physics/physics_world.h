@@ -48,7 +48,6 @@ struct Body {
     bool heldStatic = false;  // a kinematic rigid body, held as static
     bool isDoor = false;
     int group = 0, mask = 0;
-    uint64_t syncedVersion = 0;
     glm::vec3 builtScale{1};
     float deactivationOffset = 0;
     // A character controller's door pusher.
@@ -122,9 +121,20 @@ private:
     std::unique_ptr<btDbvtBroadphase> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
+    struct PairFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    } _pairFilter;
     uint32_t _layerMasks[32];
 
-    std::vector<Collider*> _bodies;    // colliders in Bullet
+    /// A collider in Bullet, with what the step before each simulation reads, side by side.
+    struct Entry {
+        Collider* collider;
+        Object* object;
+        uint64_t synced;
+    };
+    uint64_t& Synced(const Body& body) { return _bodies[static_cast<size_t>(body.listIndex)].synced; }
+    std::vector<Entry> _bodies;
+    std::vector<Collider*> _controllers;
     std::vector<Collider*> _triggers;  // triggers in play
     std::vector<Collider*> _visitors;  // capsules and spheres that set triggers off
     std::vector<Ref<HingeDoor>> _doors;

@@ -35,7 +35,8 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    std::erase_if(RunState<Systems>().items, [this](const Ref<ParticleSystem>& s) { return !s || s.Get() == this; });
+    std::erase_if(RunState<Systems>().items,
+                  [this](const Ref<ParticleSystem>& s) { return !s || s.Get() == this; });
     _playing = false;
     _particles.clear();
 }
@@ -63,7 +64,8 @@ void ParticleSystem::Emit(int count) {
     Random& random = World::Current().EffectsRandom();
     const Object& o = GetObject();
     const glm::vec3 origin = o.Position();
-    const glm::vec3 axis = glm::normalize(o.TransformDirection(glm::length(direction) > 0 ? direction : glm::vec3(0, 1, 0)));
+    const glm::vec3 axis =
+        glm::normalize(o.TransformDirection(glm::length(direction) > 0 ? direction : glm::vec3(0, 1, 0)));
     const glm::vec3 side = AnyPerpendicular(axis);
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i) {
         // A direction within the cone: tilt off the axis, then turn about it.
@@ -73,13 +75,16 @@ void ParticleSystem::Emit(int count) {
         Particle p;
         p.position = origin;
         p.velocity = dir * random.Range(speedMin, speedMax);
-        p.axis = glm::normalize(glm::vec3(random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)) +
-                                glm::vec3(0, 0.01f, 0));
+        p.axis = glm::normalize(
+            glm::vec3(random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)) +
+            glm::vec3(0, 0.01f, 0));
         p.age = 0;
         p.lifetime = random.Range(lifetimeMin, lifetimeMax);
         p.angle = random.Range(0.f, 360.f);
         p.spinRate = random.Range(-spin, spin);
-        p.color = palette.empty() ? kWhite : palette[static_cast<size_t>(random.Range(0, static_cast<int>(palette.size())))];
+        p.color = palette.empty()
+                      ? kWhite
+                      : palette[static_cast<size_t>(random.Range(0, static_cast<int>(palette.size())))];
         _particles.push_back(p);
     }
 }
@@ -88,7 +93,8 @@ void ParticleSystem::Update() {
     const float dt = static_cast<float>(World::Current().GetTime().deltaTime);
     if (_playing) {
         _time += dt;
-        while (_nextBurst < bursts.size() && bursts[_nextBurst].time <= _time) Emit(bursts[_nextBurst++].count);
+        while (_nextBurst < bursts.size() && bursts[_nextBurst].time <= _time)
+            Emit(bursts[_nextBurst++].count);
         _owed += rate * dt;
         const int whole = static_cast<int>(_owed);
         _owed -= static_cast<float>(whole);
@@ -122,7 +128,9 @@ void ParticleSystem::AppendInstances(std::vector<render::Instance>& out) const {
         glm::mat4 m = glm::translate(glm::mat4(1), p.position);
         m = glm::rotate(m, glm::radians(p.angle), p.axis);
         m = glm::scale(m, glm::vec3(size));
-        out.push_back({mesh.get(), m, Color(p.color.r * over.r, p.color.g * over.g, p.color.b * over.b, p.color.a * over.a)});
+        out.push_back(
+            {mesh.get(), m,
+             Color(p.color.r * over.r, p.color.g * over.g, p.color.b * over.b, p.color.a * over.a)});
     }
 }
 

@@ -60,7 +60,8 @@ TEST_F(Navigation, AgentsSharingAGoalAllArriveWithinATenth) {
     std::vector<NavAgent*> agents;
     for (int i = 0; i < 7; ++i) {
         const float a = static_cast<float>(i) * 0.9f;
-        agents.push_back(&Agent(goal + glm::vec3(std::cos(a), 0, std::sin(a)) * (3.f + static_cast<float>(i))));
+        agents.push_back(
+            &Agent(goal + glm::vec3(std::cos(a), 0, std::sin(a)) * (3.f + static_cast<float>(i))));
     }
     for (NavAgent* agent : agents) {
         ASSERT_TRUE(agent->SetDestination(goal));

@@ -19,7 +19,8 @@ TEST_F(PhysicsTest, RaysHitTheNearestColliderOnTheirLayers) {
         Object* expected;
         float x;
     };
-    for (const Case& c : {Case{kAllLayers, &near, 1.9f}, Case{LayerBit(6), &far, 3.9f}, Case{LayerBit(7), nullptr, 0}}) {
+    for (const Case& c :
+         {Case{kAllLayers, &near, 1.9f}, Case{LayerBit(6), &far, 3.9f}, Case{LayerBit(7), nullptr, 0}}) {
         RaycastHit hit;
         const bool found = Physics::Raycast({0, 0, 0}, {1, 0, 0}, 10, hit, c.layers);
         ASSERT_EQ(found, c.expected != nullptr);
@@ -47,7 +48,8 @@ TEST_F(PhysicsTest, SphereOverlapsFindPilesInReachOnTheirLayerOnly) {
     ASSERT_EQ(n, 1);
     EXPECT_EQ(found[0], inReach.GetCollider());
     EXPECT_EQ(Physics::OverlapSphere({0, 0.05f, 0}, 3.5f, found, LayerBit(kCashLayer)), 2);
-    EXPECT_EQ(Physics::OverlapSphere({0, 0.05f, 0}, 3.5f, std::span<Collider*>(found, 1), LayerBit(kCashLayer)), 1)
+    EXPECT_EQ(
+        Physics::OverlapSphere({0, 0.05f, 0}, 3.5f, std::span<Collider*>(found, 1), LayerBit(kCashLayer)), 1)
         << "no more than the buffer holds";
     (void)beyond;
 }

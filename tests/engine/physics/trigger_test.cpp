@@ -23,7 +23,8 @@ private:
         // Repeated stays of one object are folded into one line: the order is what counts.
         std::string line = GetObject().Name() + " " + what + " " + other.GetObject().Name();
         if (!log->empty() && line.find(" stay ") != std::string::npos &&
-            std::find(log->end() - std::min<long>(2, static_cast<long>(log->size())), log->end(), line) != log->end())
+            std::find(log->end() - std::min<long>(2, static_cast<long>(log->size())), log->end(), line) !=
+                log->end())
             return;
         log->push_back(line);
     }
