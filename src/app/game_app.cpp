@@ -29,6 +29,7 @@ double Now() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+constexpr double kReportSeconds = 5;
 constexpr const char* kFonts[] = {"Dosis-ExtraBold.otf", "wqy-microhei.ttc", "NotoColorEmoji.ttf"};
 }  // namespace
 
@@ -63,7 +64,7 @@ std::optional<std::string> GameApp::Start(LaunchConfig config) {
         _content = {assets, _config.options.language.empty() ? "en" : _config.options.language,
                     _config.options.verbose};
         content::Install(*_world, _content);
-    } catch (const content::TableError& e) {
+    } catch (const std::exception& e) {
         _world.reset();
         return fmt::format("bedside: {}", e.what());
     }
@@ -131,6 +132,10 @@ int GameApp::Run() {
     std::signal(SIGTERM, OnSignal);
     double last = Now();
     bool minimized = false;
+    // With --verbose, the frame rate is reported now and then.
+    double reportAt = last + kReportSeconds;
+    int framesSinceReport = 0;
+    double busySinceReport = 0;
     while (!_quitRequested && !signalled) {
         const Presenter::Events events = _presenter->Poll(_world->GetInput());
         if (events.quit) break;
@@ -146,13 +151,22 @@ int GameApp::Run() {
         }
         Frame(now - last);
         last = now;
+        ++framesSinceReport;
+        busySinceReport += Now() - now;
+        if (_config.options.verbose && now >= reportAt) {
+            std::fprintf(stderr, "[GameApp] %d frames in %.0f s, %.1f ms of work each\n", framesSinceReport,
+                         kReportSeconds, 1000 * busySinceReport / std::max(1, framesSinceReport));
+            reportAt = now + kReportSeconds;
+            framesSinceReport = 0;
+            busySinceReport = 0;
+        }
         // Neither the offscreen driver nor Xvfb has vsync: hold the frame rate here.
         const double budget = 1.0 / std::max(1, _world->TargetFrameRate());
         const double spent = Now() - now;
         if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
     }
     Quit();
-    return 0;
+    return _world->LostLastChanges() ? 1 : 0;
 }
 
 }  // namespace app

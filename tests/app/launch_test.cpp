@@ -9,6 +9,7 @@
 #include "app/game_app.h"
 #include "app/options.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/scene/world.h"
 
 namespace fs = std::filesystem;
 
@@ -176,6 +177,30 @@ TEST(LaunchWindow, WithNoDisplayTheGameSaysSoInsteadOfRunningUnseen) {
     EXPECT_NE(error->find("no display"), std::string::npos) << *error;
     EXPECT_FALSE(fs::exists(profile / "p"));
     fs::remove_all(profile);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Quit, AFailedLastSaveIsSaidAndNotTakenForASuccess) {
+    char pattern[] = "/tmp/bedside-quit-XXXXXX";
+    const fs::path folder = mkdtemp(pattern);
+    std::string said;
+    {
+        engine::World world;
+        ASSERT_TRUE(world.Prefs().Open(folder).ok);
+        world.Prefs().SetInt("Player_money", 7);
+        world.Prefs().Save();
+        world.Prefs().SimulateWriteFailure(true);
+        testing::internal::CaptureStderr();
+        world.Quit();
+        said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(world.LostLastChanges());
+        world.Prefs().SimulateWriteFailure(false);
+    }
+    EXPECT_NE(said.find("the last changes could not be saved"), std::string::npos) << said;
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -63,4 +63,23 @@ TEST_F(Tweens, KillByTargetCanCompleteThem) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(Tweens, OneThatThrowsEndsAloneAndAChildOfASequenceEndsWithItsTarget) {
+    Object* o = scene->CreateRoot("O");
+    tweens::Float(
+        *o, [] { return 0.f; }, [](const float&) { throw std::runtime_error("boom"); }, 1.f, 1.0);
+    Object* p = scene->CreateRoot("P");
+    tweens::LocalMove(*p, {1, 0, 0}, 0.5);
+    EXPECT_NO_THROW(Frames(3));
+    EXPECT_EQ(errors.size(), 1u) << "reported once, then the tween is gone";
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(p->LocalPosition().x, 1) << "the others went on";
+
+    Object* moved = scene->CreateRoot("Moved");
+    tweens::NewSequence().Append(tweens::LocalMove(*moved, {1, 0, 0}, 1.0));
+    Frames(2);
+    Destroy(moved);
+    Frames(3);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 }  // namespace

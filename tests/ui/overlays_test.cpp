@@ -107,6 +107,21 @@ TEST_F(Overlays, AnIconWithNoScatterFliesStraightFromItsFirstFrame) {
     EXPECT_GT(icon.GetComponent<engine::RectTransform>()->ScreenPosition().x, 0);
 }
 
+TEST_F(Overlays, ARewardThatSpawnsMoreIconsOrLandsThemAllIsSafe) {
+    int groups = 0;
+    FlyingItemsOverlay* overlay = flying;
+    auto more = [overlay, &groups] {
+        for (int i = 0; i < 8; ++i)
+            overlay->Spawn(FlyingItemSpace::CanvasToCanvas, 0, 1, {0, 0, 0}, {1, 1, 0}, 0.5f, 0.f, 0.f,
+                           nullptr, [&groups] { ++groups; });
+    };
+    flying->Spawn(FlyingItemSpace::CanvasToCanvas, 0, 3, {0, 0, 0}, {1, 1, 0}, 0.1f, 0.f, 0.f, more,
+                  [overlay] { overlay->ForceCompleteAll(true); });
+    Seconds(1);
+    EXPECT_EQ(groups, 24);
+    EXPECT_EQ(flying->FlyingCount(), 0);
+}
+
 TEST_F(Overlays, SettingTheAdvertFlagWithNoSchedulerAlive) {
     EXPECT_NO_THROW(GameParametersHub::SetIsWatchingAd(true));
     EXPECT_TRUE(GameParametersHub::IsWatchingAd());

@@ -1,10 +1,59 @@
 #pragma once
+// People as a hierarchy of parts, so that poses written in code can walk, carry, sit and lie them. Each
+// part's pivot is its joint; at rest every part has no rotation, and the person faces its root's +Z.
+//
+//     root (BlobShadow)
+//       Hips                      pivot between the hip joints
+//         LeftLeg, RightLeg       pivots at the hip joints
+//         Torso                   pivot at the waist
+//           Head                  pivot at the neck
+//           LeftArm, RightArm     pivots at the shoulders
+
+#include <string_view>
+
+#include "content/models/palette.h"
+
 namespace engine {
 class Object;
 }
+
 namespace content::models {
-struct PersonLook {
-    static PersonLook Doctor() { return {}; }
+
+namespace part {
+inline constexpr std::string_view kHips = "Hips";
+inline constexpr std::string_view kTorso = "Torso";
+inline constexpr std::string_view kHead = "Head";
+inline constexpr std::string_view kLeftArm = "LeftArm";
+inline constexpr std::string_view kRightArm = "RightArm";
+inline constexpr std::string_view kLeftLeg = "LeftLeg";
+inline constexpr std::string_view kRightLeg = "RightLeg";
+}  // namespace part
+
+enum class Role {
+    Patient,
+    /// Nurses and assistants: scrubs and a white cap with a cross.
+    Nurse,
+    /// A third larger, in a white coat and a teal cap with a cross, with a detailed face.
+    Doctor,
 };
+
+enum class HairStyle { Short, Bob, Bun, Ponytail };
+
+struct PersonLook {
+    Role role = Role::Patient;
+    Color skin = palette::kSkinLight;
+    Color shirt = palette::kShirtRed;
+    Color trousers = palette::kTrousersNavy;
+    HairStyle hair = HairStyle::Short;
+    Color hairColor = palette::kHairBrown;
+};
+
+/// Height of a person of scale 1, from the soles to the top of the hair.
+inline constexpr float kPersonHeight = 1.75f;
+/// The doctor's scale.
+inline constexpr float kDoctorScale = 4.f / 3.f;
+
+/// Builds the parts under `root` and a blob shadow on it.
 void BuildPerson(engine::Object& root, const PersonLook& look);
+
 }  // namespace content::models

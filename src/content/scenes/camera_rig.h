@@ -13,7 +13,8 @@ namespace content {
 inline constexpr float kCameraPitch = 50;
 inline constexpr float kCameraFieldOfView = 30;
 inline constexpr float kCameraDistance = 42;
-inline constexpr glm::vec3 kHallCentre{0, 0, 0};
+/// Where the camera looks at the start: the doctor's first place in the hall.
+inline constexpr glm::vec3 kHallCentre{-2, 0, -0.5f};
 
 /// Puts the camera where it sees the point in the middle of the screen.
 void PlaceCamera(engine::Object& camera, glm::vec3 target);

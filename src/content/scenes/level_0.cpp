@@ -1,6 +1,7 @@
 // Level 0: the hall of the first hospital, with the doctor standing in it.
 
 #include "content/models/hall.h"
+#include "content/models/palette.h"
 #include "content/models/people.h"
 #include "content/scenes/levels.h"
 #include "engine/scene/scene.h"
@@ -9,7 +10,7 @@
 namespace content {
 
 namespace {
-constexpr glm::vec3 kDoctorStart{-1.5f, 0, 0};
+constexpr glm::vec3 kDoctorStart{-2, 0, -0.5f};
 }  // namespace
 
 void BuildLevel0(engine::Scene& scene) {
@@ -23,7 +24,7 @@ void BuildLevel0(engine::Scene& scene) {
     doctor->SetPosition(kDoctorStart);
     doctor->SetEuler({0, -90, 0});  // facing the camera
     doctor->SetTag("Player");
-    models::BuildPerson(*doctor, models::PersonLook::Doctor());
+    models::BuildPerson(*doctor, {.role = models::Role::Doctor, .shirt = models::palette::kDoctorShirt});
 }
 
 }  // namespace content

@@ -94,6 +94,7 @@ void Sequence::Apply(float progress) {
     for (Item& item : _items) {
         if (item.tween) {
             TweenBase& child = *item.tween;
+            if (child.hasTarget && !child.target) child.done = true;  // its target is gone: it ends quietly
             if (!child.done && position >= item.at + child.delay) {
                 if (child.GotoLocal(position - item.at - child.delay)) Call(child.onComplete, child);
             }
@@ -266,7 +267,14 @@ void TweenManager::Update(double dt, double unscaledDt) {
         }
         t->elapsed += t->unscaled ? unscaledDt : dt;
         if (t->elapsed < t->delay) continue;
-        if (t->GotoLocal(t->elapsed - t->delay)) Call(t->onComplete, *t);
+        bool finished = false;
+        // A getter or setter that throws ends its tween, not the frame.
+        if (!Guard(t->hasTarget ? t->target.Get() : nullptr,
+                   [&] { finished = t->GotoLocal(t->elapsed - t->delay); })) {
+            t->killed = true;
+            continue;
+        }
+        if (finished) Call(t->onComplete, *t);
     }
     --_updating;
     if (_updating == 0) {

@@ -87,7 +87,14 @@ PrefsStore::OpenReport PrefsStore::Open(const fs::path& folder) {
         if (!CheckIntegrity(_path, why)) {
             const fs::path aside = folder / fmt::format("profile.db.damaged-{}", Stamp());
             fs::rename(_path, aside, ec);
-            fs::remove(folder / "profile.db-wal", ec);
+            if (ec) {
+                report.message = fmt::format(
+                    "profile.db is damaged ({}) and cannot be moved aside ({}); move it "
+                    "away by hand to keep it, or start with another --profile",
+                    why, ec.message());
+                return report;
+            }
+            fs::rename(folder / "profile.db-wal", folder / (aside.filename().string() + "-wal"), ec);
             fs::remove(folder / "profile.db-shm", ec);
             std::string bad;
             if (fs::exists(backup) && CheckIntegrity(backup, bad)) {

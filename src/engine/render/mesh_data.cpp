@@ -16,6 +16,11 @@ int Segments(float base, float detail) {
     return std::max(3, static_cast<int>(std::round(base * detail)));
 }
 
+/// Steps of a quarter round: one is a bevel, which still reads as round under smooth normals.
+int CornerSegments(float detail) {
+    return std::max(1, static_cast<int>(std::round(2 * detail)));
+}
+
 glm::vec4 Rgba(const Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -64,7 +69,7 @@ void Model::AddTransformed(const std::vector<Vertex>& vertices, const std::vecto
 Model& Model::RoundedBox(const Shape& s) {
     const glm::vec3 half = s.size * 0.5f;
     const float r = std::clamp(s.radius, 0.f, std::min({half.x, half.y, half.z}) * 0.999f);
-    const int k = Segments(2, s.detail);
+    const int k = CornerSegments(s.detail);
     const glm::vec3 inner = half - glm::vec3(r);
     const glm::vec4 color = Rgba(s.color);
     std::vector<Vertex> vertices;
@@ -187,7 +192,7 @@ Model& Model::Cylinder(const Shape& s) {
     const float bevelY = std::clamp(s.radius / std::max(s.size.y, 1e-6f), 0.f, 0.49f);
     std::vector<glm::vec2> profile{{0, -0.5f}};
     if (bevelX > 0 && bevelY > 0) {
-        const int k = Segments(2, s.detail);
+        const int k = CornerSegments(s.detail);
         for (int i = 0; i <= k; ++i) {
             const float a = -kPi / 2 + kPi / 2 * static_cast<float>(i) / k;
             profile.emplace_back(0.5f - bevelX + bevelX * std::cos(a), -0.5f + bevelY + bevelY * std::sin(a));

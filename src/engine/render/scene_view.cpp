@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/world.h"
 
@@ -37,6 +38,10 @@ void SceneView::Draw(World& world, glm::ivec2 size) {
             if (!r || !r->mesh) continue;
             _renderer->Draw(Instance{r->mesh.get(), r->GetObject().LocalToWorld(), r->tint});
         }
+        std::vector<Instance> particles;
+        for (const auto& ref : ParticleSystem::All())
+            if (const ParticleSystem* p = ref.Get()) p->AppendInstances(particles);
+        for (const Instance& instance : particles) _renderer->Draw(instance);
         for (const auto& ref : engine::BlobShadow::All()) {
             const engine::BlobShadow* s = ref.Get();
             if (!s) continue;

@@ -61,3 +61,16 @@ Ray Camera::ScreenPointToRay(glm::vec2 point) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool Camera::SeesSphere(const glm::vec3& centre, float radius) const {
+    const glm::mat4 m = glm::transpose(Projection(ScreenSize()) * View());
+    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                 m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (const glm::vec4& p : planes)
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius * glm::length(glm::vec3(p))) return false;
+    return true;
+}
+
+}  // namespace engine

@@ -190,8 +190,12 @@ void Object::Activate() {
 void Object::Deactivate() {
     _activeInHierarchy = false;
     World& world = World::Current();
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActivity();
+    for (size_t i = 0; i < _children.size(); ++i) {
+        if (_activeInHierarchy) return;  // a callback switched the object on again: that activation stands
+        _children[i]->RefreshActivity();
+    }
     for (size_t i = 0; i < _components.size(); ++i) {
+        if (_activeInHierarchy) return;
         auto* b = dynamic_cast<Behaviour*>(_components[i].get());
         if (!b) continue;
         world.Routines().StopAll(*b);

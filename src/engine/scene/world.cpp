@@ -345,6 +345,12 @@ void World::Quit() {
     _scenes.UnloadAllNow();
     _nextSaveAttempt = 0;
     SaveIfAsked();
+    if (_prefs->SaveRequested()) {
+        // The app stops here: there is no later try, so say plainly what is lost.
+        _lostLastChanges = true;
+        std::fprintf(stderr, "error: the last changes could not be saved (%s)\n",
+                     _prefs->LastError().c_str());
+    }
 }
 
 }  // namespace engine

@@ -74,6 +74,8 @@ public:
     /// Tells every behaviour the app quits, then destroys every scene.
     void Quit();
     bool IsQuitting() const { return _quitting; }
+    /// True when the last save at quit failed: the latest changes are not on disk.
+    bool LostLastChanges() const { return _lostLastChanges; }
 
     /// Creates an object at the root of the active scene (or the given one), or under a parent.
     Object* CreateObject(std::string name, Object* parent = nullptr);
@@ -136,6 +138,7 @@ private:
     int _targetFrameRate = 60;
     bool _paused = false;
     bool _quitting = false;
+    bool _lostLastChanges = false;
 
     static inline World* _current = nullptr;
 };

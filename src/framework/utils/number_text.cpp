@@ -56,11 +56,6 @@ std::optional<float> TryReadFloat(std::string_view original) {
     for (char& c : text)
         if (c == ',') c = '.';
     std::string_view rest = Trim(text);
-    bool negative = false;
-    if (rest.size() >= 2 && rest.front() == '(' && rest.back() == ')') {
-        negative = true;
-        rest = Trim(rest.substr(1, rest.size() - 2));
-    }
     if (!rest.empty() && rest.front() == '$') rest = Trim(rest.substr(1));
     if (!rest.empty() && rest.back() == '$') rest = Trim(rest.substr(0, rest.size() - 1));
     bool signNegative = false;
@@ -70,9 +65,9 @@ std::optional<float> TryReadFloat(std::string_view original) {
         return std::nullopt;
     float value = 0;
     auto [end, error] =
-        std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::general);
+        std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::fixed);
     if (error != std::errc() || end != rest.data() + rest.size()) return std::nullopt;
-    return negative != signNegative ? -value : value;
+    return signNegative ? -value : value;
 }
 
 float ReadFloat(std::string_view text) {
@@ -87,7 +82,13 @@ std::optional<int64_t> TryReadInt64(std::string_view text) {
 }
 
 std::string WriteFloat(float value) {
-    return fmt::format("{}", value);
+    // Never an exponent: the reader takes plain decimals only.
+    std::string text = fmt::format("{}", value);
+    if (text.find_first_of("eE") == std::string::npos) return text;
+    text = fmt::format("{:.12f}", value);
+    while (text.size() > 1 && text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {

@@ -128,45 +128,52 @@ bool FlyingItemsOverlay::Step(FlyingItem& item, float dt) {
             const float t = flight > 0 ? (item.elapsedTime - item.scatteringDuration) / flight : 1.f;
             const float k = std::clamp(movingAnimationCurve.Evaluate(t), 0.f, 1.f);
             if (icon) Place(*icon, item.start + (item.end - item.start) * k);
-            if (t >= 1) {
-                Finish(item, true);
-                return true;
-            }
-            break;
+            return t >= 1;
         }
         case 0: {
             const float u = scatteringDuration > 0 ? item.elapsedTime / scatteringDuration : 1.f;
             const float k = std::clamp(scatteringMovingAnimationCurve.Evaluate(u), 0.f, 1.f);
             if (icon) Place(*icon, item.spawnPosition + (item.start - item.spawnPosition) * k);
             if (u >= 1) item.stage = 1;
-            break;
+            return false;
         }
         default:
             // The wait ends in the first frame in which time has passed.
             if (item.delayBeforeStart <= 0 || item.elapsedTime / item.delayBeforeStart >= 1) item.stage = 0;
-            break;
+            return false;
     }
-    return false;
 }
 
 void FlyingItemsOverlay::Update() {
     const float dt = static_cast<float>(engine::World::Current().GetTime().deltaTime);
+    // Callbacks run after the pass: a reward may spawn more icons or land them all, which changes the lists.
+    std::vector<Callback> arrived;
+    auto land = [&](FlyingItem& item) {
+        if (item.callbackOnArrived) arrived.push_back(std::move(item.callbackOnArrived));
+        engine::Destroy(item.animationObject.Get());
+        item.Dispose();
+    };
     for (size_t i = _items.size(); i-- > 0;)
-        if (Step(_items[i], dt)) _items.erase(_items.begin() + static_cast<long>(i));
+        if (Step(_items[i], dt)) {
+            land(_items[i]);
+            _items.erase(_items.begin() + static_cast<long>(i));
+        }
     for (size_t g = _itemsContainers.size(); g-- > 0;) {
         FlyingItemsContainer& group = _itemsContainers[g];
         for (size_t i = group.items.size(); i-- > 0;)
             if (Step(group.items[i], dt)) {
+                land(group.items[i]);
                 group.items.erase(group.items.begin() + static_cast<long>(i));
                 --group.itemsCount;
             }
         if (group.itemsCount <= 0) {
-            Callback done = std::move(group.callbackOnAllItemsArrived);
+            if (group.callbackOnAllItemsArrived)
+                arrived.push_back(std::move(group.callbackOnAllItemsArrived));
             group.Dispose();
             _itemsContainers.erase(_itemsContainers.begin() + static_cast<long>(g));
-            if (done) done();
         }
     }
+    for (const Callback& callback : arrived) callback();
 }
 
 FlyingItemsOverlay& FlyingItemsOverlay::ForceCompleteAll(bool invokeAllCallbacks) {

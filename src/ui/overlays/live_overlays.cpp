@@ -24,11 +24,10 @@ void LoadingOverlay::OnStartShow() {
     if (!_loadingImageRectTransform) return;
     engine::Object& spinner = *_loadingImageRectTransform;
     s = engine::tweens::NewSequence(&spinner)
-            .AppendInterval(kSpinnerDelay)
             .Append(engine::tweens::LocalRotateBy(spinner, {0, 0, kSpinnerStepDegrees}, kSpinnerTurn))
             .AppendInterval(kSpinnerInterval)
             .Handle();
-    s.SetLoops(-1, engine::LoopType::Incremental);
+    s.SetDelay(kSpinnerDelay).SetLoops(-1, engine::LoopType::Incremental);
 }
 
 void LoadingOverlay::OnEndHide() {

@@ -46,6 +46,7 @@ void TKGUI::Initialize() {
             OtherUI.emplace_back(screen);
         } else {
             _mainUI[screen->uIEntity] = screen;
+            _mainUIOrder.emplace_back(screen);
         }
         child.SetActive(screen->immunityToHiding || screen->showOnStart);
     }
@@ -53,9 +54,8 @@ void TKGUI::Initialize() {
 }
 
 void TKGUI::HideAll() {
-    std::vector<engine::Ref<UIController>> all;
-    for (const auto& [entity, screen] : _mainUI) all.push_back(screen);
-    for (const auto& screen : OtherUI) all.push_back(screen);
+    std::vector<engine::Ref<UIController>> all = _mainUIOrder;
+    all.insert(all.end(), OtherUI.begin(), OtherUI.end());
     for (auto& screen : all)
         if (screen) screen->Hide();
 }

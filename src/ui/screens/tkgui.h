@@ -130,6 +130,7 @@ private:
                   Callback callback);
 
     std::map<UIEntity, engine::Ref<UIController>> _mainUI;
+    std::vector<engine::Ref<UIController>> _mainUIOrder;  // the main screens as registered
     std::unordered_map<std::type_index, engine::Ref<UIController>> _UI;
 };
 

@@ -72,3 +72,24 @@ TEST_F(RenderTest, LightsTheSunSideBrighterCullsWhatIsBehindAndDrawsRoundedPanel
 }
 
 }  // namespace
+
+#include "engine/render/visibility_events.h"
+
+namespace {
+
+TEST_F(RenderTest, AMeshTellsWhenItEntersAndLeavesTheView) {
+    Object& ball = Put(render::Model{}.Sphere({.size = glm::vec3(1)}), {0, 0.5f, 0});
+    auto& events = ball.AddComponent<OnVisibleEvents>();
+    std::vector<std::string> heard;
+    events.onBecameVisible.Subscribe([&] { heard.push_back("visible"); });
+    events.onBecameInvisible.Subscribe([&] { heard.push_back("invisible"); });
+    Frames(2);
+    ball.SetPosition({0, 0.5f, 80});  // far to the side
+    Frames(1);
+    ball.SetPosition({0, 0.5f, 0});
+    Frames(1);
+    ball.SetActive(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
+}
+
+}  // namespace

@@ -140,6 +140,27 @@ TEST_F(LifeCycle, DeadRefThrowsAndTheErrorEndsOnlyThatCallback) {
     EXPECT_EQ(ErrorLog::Count(), 2);
 }
 
+TEST_F(LifeCycle, AnObjectSwitchedOnAgainFromOnDisableKeepsAllItsBehavioursRunning) {
+    class Reviver : public Behaviour {
+        void OnDisable() override {
+            if (!IsTornDown()) GetObject().SetActive(true);
+        }
+    };
+    class Counter : public Behaviour {
+    public:
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    Object* o = scene->CreateRoot("O");
+    o->AddComponent<Reviver>();
+    auto& counter = o->AddComponent<Counter>();
+    Frames(1);
+    o->SetActive(false);
+    EXPECT_TRUE(o->ActiveInHierarchy());
+    Frames(3);
+    EXPECT_EQ(counter.updates, 4);
+}
+
 TEST_F(LifeCycle, TransformComposesThroughParents) {
     Object* parent = scene->CreateRoot("P");
     parent->SetPosition({1, 0, 0});

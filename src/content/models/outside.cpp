@@ -1,0 +1,115 @@
+// The grounds round the hall: grass to the horizon, a pavement and a hedge along the walls, and a wood of
+// round trees with flowers, cut into chunks so that the camera draws only those it sees.
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "content/models/hall.h"
+#include "content/models/palette.h"
+#include "content/models/plants.h"
+#include "content/models/shapes.h"
+#include "engine/scene/object.h"
+
+namespace content::models {
+
+namespace {
+
+using namespace hall;
+
+constexpr float kGrassSize = 160;
+constexpr float kPavement = 1.f;
+constexpr float kHedgeSpacing = 1.3f;
+// Grass between the pavement and the first trees: wide on the camera's side, so that no crown hides the
+// hall, and narrow beyond it, so that the crowns stay in view.
+constexpr float kClearing = 2.2f;
+constexpr float kClearingFar = .9f;
+constexpr float kTreeSpacing = 3.3f;
+constexpr float kJitter = .25f;  // of the spacing
+// Laid so that a row of trees stands just beyond the far hedge.
+constexpr glm::vec2 kWoodFrom{-33.6f, -30}, kWoodTo{44, 30};
+constexpr int kChunkCells = 1;  // trees per chunk side: small chunks cull best
+
+/// A stable pseudo-random number in [0, 1) for a grid cell, so that the wood is the same every run.
+float Hash(int i, int j, int salt) {
+    uint32_t h = static_cast<uint32_t>(i) * 73856093u ^ static_cast<uint32_t>(j) * 19349663u ^
+                 static_cast<uint32_t>(salt) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xFFFFu) / 65536.f;
+}
+
+bool InsideRect(glm::vec2 p, float margin) {
+    return std::abs(p.x) < kLength * .5f + margin && std::abs(p.y) < kWidth * .5f + margin;
+}
+
+/// Outside a doorway, where a room or a path will join.
+bool BeforeDoorway(glm::vec2 p) {
+    return (std::abs(p.y) < kDoorway && std::abs(p.x) > kLength * .5f) ||
+           (std::abs(p.x) < kDoorway && std::abs(p.y) > kWidth * .5f);
+}
+
+void Ground(engine::Object& parent) {
+    Model ground;
+    ground.RoundedBox(
+        {.at = {0, -.06f, 0}, .size = {kGrassSize, .08f, kGrassSize}, .color = palette::kGrass, .radius = 0});
+    const glm::vec3 paved{kLength + 2 * kPavement, .03f, kWidth + 2 * kPavement};
+    ground.RoundedBox(
+        {.at = {0, -.025f, 0}, .size = paved + glm::vec3(.3f, 0, .3f), .color = palette::kKerb, .radius = 0});
+    ground.RoundedBox({.at = {0, -.018f, 0}, .size = paved, .color = palette::kPavement, .radius = 0});
+    AddMesh(parent, "Ground", ground);
+}
+
+}  // namespace
+
+void BuildOutside(engine::Object& parent) {
+    Ground(parent);
+
+    // Trees on a jittered grid, bushes and flowers in the clearing, all grouped by chunk.
+    std::map<std::pair<int, int>, Model> chunks;
+    const int columns = static_cast<int>((kWoodTo.x - kWoodFrom.x) / kTreeSpacing);
+    const int rows = static_cast<int>((kWoodTo.y - kWoodFrom.y) / kTreeSpacing);
+    for (int i = 0; i < columns; ++i)
+        for (int j = 0; j < rows; ++j) {
+            const glm::vec2 cell = kWoodFrom + glm::vec2(i, j) * kTreeSpacing;
+            const glm::vec2 p =
+                cell + (glm::vec2(Hash(i, j, 1), Hash(i, j, 2)) - .5f) * kTreeSpacing * kJitter * 2.f;
+            if (InsideRect(p, kPavement + (p.x > kLength * .5f ? kClearingFar : kClearing))) continue;
+            Model& chunk = chunks[{i / kChunkCells, j / kChunkCells}];
+            const glm::vec3 at{p.x, 0, p.y};
+            const float heading = Hash(i, j, 3) * 360;
+            const int variant = static_cast<int>(Hash(i, j, 4) * 9);
+            chunk.Append(Tree(variant), at, {0, heading, 0});
+            const glm::vec3 aside =
+                at + glm::vec3(Hash(i, j, 5) - .5f, 0, Hash(i, j, 6) - .5f) * kTreeSpacing;
+            if (Hash(i, j, 7) < .5f && !InsideRect({aside.x, aside.z}, kPavement + .3f))
+                chunk.Append(Flowers(variant), aside);
+        }
+    // A hedge along the pavement, open where the doorways lead out.
+    const float hedgeX = kLength * .5f + kPavement + .55f, hedgeZ = kWidth * .5f + kPavement + .55f;
+    auto hedge = [&](glm::vec2 from, glm::vec2 to, int salt) {
+        const int count = static_cast<int>(glm::length(to - from) / kHedgeSpacing);
+        for (int k = 0; k <= count; ++k) {
+            const glm::vec2 p = from + (to - from) * (static_cast<float>(k) / static_cast<float>(count));
+            if (BeforeDoorway(p)) continue;
+            const glm::ivec2 cell = glm::ivec2((p - kWoodFrom) / kTreeSpacing);
+            const int variant = static_cast<int>(Hash(k, salt, 8) * 9);
+            Model& chunk = chunks[{cell.x / kChunkCells, cell.y / kChunkCells}];
+            chunk.Append(Bush(variant), {p.x, 0, p.y}, {0, Hash(k, salt, 9) * 360, 0});
+            if (variant % 3 == 0) chunk.Append(Flowers(variant), {p.x + .6f, 0, p.y - .5f});
+        }
+    };
+    hedge({-hedgeX, -hedgeZ}, {hedgeX, -hedgeZ}, 1);
+    hedge({-hedgeX, hedgeZ}, {hedgeX, hedgeZ}, 2);
+    hedge({-hedgeX, -hedgeZ}, {-hedgeX, hedgeZ}, 3);
+    hedge({hedgeX, -hedgeZ}, {hedgeX, hedgeZ}, 4);
+
+    engine::Object& wood = *parent.CreateChild("Wood");
+    for (const auto& [key, model] : chunks)
+        AddMesh(wood, "Trees " + std::to_string(key.first) + "," + std::to_string(key.second), model);
+}
+
+}  // namespace content::models

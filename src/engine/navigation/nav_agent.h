@@ -1,0 +1,54 @@
+#pragma once
+// Walks its object over the navigation mesh towards a destination, steering round other agents. Enabling an
+// agent puts it onto the mesh; moving its object by hand warps it there.
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+
+class NavAgent : public Behaviour {
+public:
+    /// Near its goal an agent stops avoiding others, so that agents sharing a goal all reach it.
+    static constexpr float kGoalReach = 1.5f;
+
+    // Set by the scene; read every frame.
+    float speed = 3.5f;
+    /// Degrees per second.
+    float angularSpeed = 120;
+    float acceleration = 40;
+    float stoppingDistance = 0;
+    float radius = 0.3f;
+    float height = 1.8f;
+    bool updateRotation = true;
+
+    /// Heads for the point of the mesh nearest to target; false when there is none or the agent is off the
+    /// mesh.
+    bool SetDestination(const glm::vec3& target);
+    /// The destination as set, on the mesh, readable at once.
+    glm::vec3 Destination() const { return _destination; }
+    bool HasPath() const { return _hasDestination; }
+    /// Along the path to the destination; 0 without one.
+    float RemainingDistance() const;
+    bool IsStopped() const { return _stopped; }
+    void SetStopped(bool stopped);
+    /// Moves the agent to the mesh point nearest to position, keeping its destination.
+    bool Warp(const glm::vec3& position);
+    glm::vec3 Velocity() const;
+    bool IsOnNavMesh() const { return _slot >= 0; }
+
+private:
+    friend class NavWorld;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int _slot = -1;
+    glm::vec3 _destination{0};
+    bool _hasDestination = false;
+    bool _stopped = false;
+    bool _arrived = false;
+    uint64_t _syncedVersion = 0;
+};
+
+}  // namespace engine

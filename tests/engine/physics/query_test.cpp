@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/physics/physics_fixture.h"
+
+using namespace engine;
+using testing_support::PhysicsTest;
+
+namespace {
+
+TEST_F(PhysicsTest, RaysHitTheNearestColliderOnTheirLayers) {
+    Object& near = Box({2, 0, 0}, {0.2f, 1, 1}, 5);
+    Object& far = Box({4, 0, 0}, {0.2f, 1, 1}, 6);
+    far.SetTag("MinigameTarget");
+
+    struct Case {
+        LayerMask layers;
+        Object* expected;
+        float x;
+    };
+    for (const Case& c :
+         {Case{kAllLayers, &near, 1.9f}, Case{LayerBit(6), &far, 3.9f}, Case{LayerBit(7), nullptr, 0}}) {
+        RaycastHit hit;
+        const bool found = Physics::Raycast({0, 0, 0}, {1, 0, 0}, 10, hit, c.layers);
+        ASSERT_EQ(found, c.expected != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(&hit.collider->GetObject(), c.expected);
+        EXPECT_NEAR(hit.point.x, c.x, 1e-3);
+        EXPECT_NEAR(hit.distance, c.x, 1e-3);
+        EXPECT_NEAR(hit.normal.x, -1, 1e-3);
+    }
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 1.5f, hit)) << "beyond reach";
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 10, hit, LayerBit(6)));
+    EXPECT_TRUE(hit.collider->GetObject().CompareTag("MinigameTarget"));
+}
+
+TEST_F(PhysicsTest, SphereOverlapsFindPilesInReachOnTheirLayerOnly) {
+    Floor();
+    RigidBody& inReach = Pile({2.5f, 0.05f, 0});
+    RigidBody& beyond = Pile({0, 0.05f, 3.4f});
+    Box({1, 0.5f, 1}, {0.5f, 1, 0.5f});
+
+    Collider* found[8];
+    const int n = Physics::OverlapSphere({0, 0.05f, 0}, 3, found, LayerBit(kCashLayer));
+
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(found[0], inReach.GetCollider());
+    EXPECT_EQ(Physics::OverlapSphere({0, 0.05f, 0}, 3.5f, found, LayerBit(kCashLayer)), 2);
+    EXPECT_EQ(
+        Physics::OverlapSphere({0, 0.05f, 0}, 3.5f, std::span<Collider*>(found, 1), LayerBit(kCashLayer)), 1)
+        << "no more than the buffer holds";
+    (void)beyond;
+}
+
+TEST_F(PhysicsTest, BoxOverlapsTestTurnedBoxesExactly) {
+    Box({0, 0, 0}, {2, 0.2f, 0.2f}, 0, {0, 45, 0});
+    Collider* found[4];
+    // Inside the turned box's own bounds but clear of it.
+    EXPECT_EQ(Physics::OverlapBox({0.55f, 0, 0.55f}, glm::vec3(0.05f), glm::quat(1, 0, 0, 0), found), 0);
+    EXPECT_EQ(Physics::OverlapBox({0.5f, 0, -0.5f}, glm::vec3(0.05f), glm::quat(1, 0, 0, 0), found), 1);
+}
+
+}  // namespace

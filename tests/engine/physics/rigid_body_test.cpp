@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics/physics_fixture.h"
+
+using namespace engine;
+using testing_support::PhysicsTest;
+
+namespace {
+
+class CashPiles : public PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        Floor();
+    }
+    /// Steps until the pile sleeps; the seconds it took, or -1.
+    double UntilAsleep(RigidBody& pile, double limit) {
+        for (int i = 1; i <= static_cast<int>(limit / 0.02); ++i) {
+            Steps(1);
+            if (pile.IsSleeping()) return i * 0.02;
+        }
+        return -1;
+    }
+    /// Pulls the pile towards a magnet at `at` with the game's force until it comes within reach.
+    double PullIn(RigidBody& pile, glm::vec3 at, float power, double limit) {
+        for (int i = 0; i <= static_cast<int>(limit / 0.02); ++i) {
+            const glm::vec3 d = at - pile.GetObject().Position();
+            if (glm::dot(d, d) < 0.5f) return i * 0.02;
+            pile.AddForce(glm::normalize(d) * power);
+            Steps(1);
+        }
+        return -1;
+    }
+};
+
+TEST_F(CashPiles, AThrownPileLandsAFewUnitsOutAndFallsAsleep) {
+    RigidBody& pile = Pile({0.3f, 0.05f, 0});
+    pile.AddExplosionForce(300, {0, 0.05f, 0}, 5);
+
+    const double asleep = UntilAsleep(pile, 5);
+
+    ASSERT_GT(asleep, 0) << "still moving after 5 s";
+    EXPECT_GT(asleep, 0.8);
+    EXPECT_LT(asleep, 2.0);
+    const glm::vec3 p = pile.GetObject().Position();
+    EXPECT_NEAR(p.x, 2.4, 0.4);
+    EXPECT_NEAR(p.y, 0.05, 0.02) << "rests on the floor";
+    EXPECT_NEAR(p.z, 0, 0.01);
+}
+
+TEST_F(CashPiles, AMagnetPullsARestingPileInFromThreeUnits) {
+    RigidBody& pile = Pile({3, 0.05f, 0});
+    ASSERT_GT(UntilAsleep(pile, 3), 0);
+
+    const double pulled = PullIn(pile, {0, 0.05f, 0}, 5, 5);
+
+    EXPECT_GT(pulled, 1.0);
+    EXPECT_LT(pulled, 2.0);
+}
+
+TEST_F(CashPiles, AFrozenPileIgnoresForcesUntilItIsThawed) {
+    RigidBody& pile = Pile({1, 0.05f, 0});
+    ASSERT_GT(UntilAsleep(pile, 3), 0);
+    pile.SetKinematic(true);
+
+    pile.AddForce({500, 0, 0});
+    Steps(10);
+    EXPECT_NEAR(pile.GetObject().Position().x, 1, 1e-4);
+
+    pile.SetKinematic(false);
+    pile.AddForce({500, 0, 0});
+    Steps(10);
+    EXPECT_GT(pile.GetObject().Position().x, 1.5);
+}
+
+TEST_F(CashPiles, PilesFallThroughEachOtherButNotThroughTheFloor) {
+    RigidBody& lower = Pile({0, 0.05f, 0});
+    RigidBody& upper = Pile({0, 1, 0});
+
+    Steps(100);
+
+    EXPECT_NEAR(lower.GetObject().Position().y, 0.05, 0.02);
+    EXPECT_NEAR(upper.GetObject().Position().y, 0.05, 0.02);
+}
+
+TEST_F(CashPiles, NoneOfAHundredFastThrowsPassesThroughAWall) {
+    Box({2, 0.5f, 0}, {0.1f, 1, 40});
+    std::vector<RigidBody*> piles;
+    Random random(11);
+    for (int i = 0; i < 100; ++i) {
+        RigidBody& pile = Pile({0, 0.05f + 0.3f * random.Value(), random.Range(-10.f, 10.f)});
+        const float angle = glm::radians(random.Range(-50.f, 50.f));
+        pile.AddForce(glm::vec3(std::cos(angle), 0.1f, std::sin(angle)) * random.Range(8.f, 30.f),
+                      ForceMode::VelocityChange);
+        piles.push_back(&pile);
+    }
+
+    Steps(150);
+
+    int through = 0;
+    for (RigidBody* pile : piles) through += pile->GetObject().Position().x > 2 ? 1 : 0;
+    EXPECT_EQ(through, 0);
+}
+
+}  // namespace
