@@ -150,8 +150,8 @@ TEST_F(Analytics, EachServiceGetsAnEventInItsOwnForm) {
         CountLogged({R"("name":"TutorialStage")", R"("parameters":{"_":"4"})", R"("service":"events")"}), 1);
     EXPECT_EQ(CountLogged({R"("event":"UnlockLine:sector3:line2")"}), 1);
     EXPECT_EQ(CountLogged({R"("event":"UnlockAllGame:")"}), 1);
-    // Whether the start report reaches the named-event service depends on when the dependency check, on its
-    // own thread, passed; the buffered service always has it.
+    // The start report left before the dependency check had passed.
+    EXPECT_EQ(CountLogged({R"("name":"GameStarted")", R"("service":"events")"}), 0);
     EXPECT_EQ(CountLogged({R"("name":"GameStarted")", R"("service":"buffered")"}), 1);
     EXPECT_TRUE(Kelvane::StatsWrapper::IsEventServiceReady());
 }

@@ -70,14 +70,32 @@ const char* KindName(AdKind kind) {
 
 // --- Named events
 
+void LocalEventAnalytics::Release() {
+    if (_go) _go->set_value();
+    _go.reset();
+}
+
 void LocalEventAnalytics::Join() {
+    Release();
     if (_check.joinable()) _check.join();
 }
 
 void LocalEventAnalytics::CheckDependencies(std::function<void(bool, const std::string&)> done) {
     Join();
     const fs::path file = _log->File();
-    _check = std::thread([file, done = std::move(done)] {
+    _go = std::make_shared<std::promise<void>>();
+    std::shared_future<void> go = _go->get_future().share();
+    if (World* world = World::CurrentOrNull()) {
+        const double due = world->GetTime().time + kCheckSeconds;
+        world->AddHook(FramePhase::Input, this, [this, due] {
+            World* w = World::CurrentOrNull();
+            if (_go && w && w->GetTime().time + 1e-9 >= due) Join();
+        });
+    } else {
+        Release();
+    }
+    _check = std::thread([file, go, done = std::move(done)] {
+        go.wait();
         // The one thing this service needs is a folder it may write to.
         const fs::path folder = file.parent_path();
         std::error_code ec;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,8 +18,12 @@
 
 namespace engine::device {
 
-class LocalEventAnalytics : public EventAnalytics {
+class LocalEventAnalytics : public EventAnalytics, public Tracked {
 public:
+    /// The check runs on its own thread but ends at the first frame this long after it began, so that a run
+    /// repeats whatever the machine's timing.
+    static constexpr double kCheckSeconds = 0.5;
+
     explicit LocalEventAnalytics(std::shared_ptr<EventLog> log) : _log(std::move(log)) {}
     ~LocalEventAnalytics() override { Join(); }
     void CheckDependencies(std::function<void(bool available, const std::string& status)> done) override;
@@ -28,8 +33,10 @@ public:
     void Join();
 
 private:
+    void Release();
     std::shared_ptr<EventLog> _log;
     std::thread _check;
+    std::shared_ptr<std::promise<void>> _go;
 };
 
 class LocalBufferedEvents : public BufferedEvents {
