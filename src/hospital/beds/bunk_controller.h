@@ -1,7 +1,8 @@
 #pragma once
-// A bed of a room's line, bought through its own buy zone. A bought, free bunk takes one patient, laid down by
-// the doctor, an assistant or the spawner's fill-all action; its status bubble shows the medicines still
-// needed, and walking onto it with them hands them over. The cured patient gets up and the bunk is free again.
+// A bed of a room's line, bought through its own buy zone. A bought, free bunk takes one patient, laid down
+// by the doctor, an assistant or the spawner's fill-all action; its status bubble shows the medicines still
+// needed, and walking onto it with them hands them over. The cured patient gets up and the bunk is free
+// again.
 
 #include <string>
 
@@ -13,7 +14,6 @@ namespace engine {
 class Object;
 }
 
-class BuyableTriggerZone;
 class DropItemsGenerator;
 class PatientController;
 class PatientStatusesUIManager;
@@ -34,7 +34,8 @@ public:
     engine::Ref<DropItemsGenerator> dropItemsGenerator;
     engine::Event<> onBought;
     engine::Ref<engine::Object> patientPosition;
-    engine::Ref<BuyableTriggerZone> buyableZone;
+    /// The object of the bunk's own buy zone, shown while the bunk is not bought.
+    engine::Ref<engine::Object> buyableZone;
     /// The bed's model, scaled in on purchase.
     engine::Ref<engine::Object> modelContainer;
 
@@ -44,9 +45,8 @@ public:
     bool IsFree() const { return isFree; }
     bool IsBought() const { return isBought; }
     void SetIsBought(bool bought);
-    bool IsBoughtInSaves() const;
     engine::Ref<engine::Object> PatientPosition() const { return patientPosition; }
-    engine::Ref<BuyableTriggerZone> BuyableZone() const { return buyableZone; }
+    engine::Ref<engine::Object> BuyableZone() const { return buyableZone; }
     const std::string& RoomName() const { return roomName; }
     int BunkZoneNumber() const { return bunkZoneNumber; }
     engine::Ref<PatientController> Patient() const { return _patient; }
@@ -63,10 +63,8 @@ public:
 
 private:
     void Start() override;
-    void OnDestroy() override;
-    void ApplyCost(int price);
 
     engine::Ref<PatientController> _patient;
     engine::Ref<PatientStatusesUIManager> _statusesUI;
-    int _basicCost = 0;
+    double _startTime = 0;
 };

@@ -25,7 +25,7 @@ struct DropSlot {
 
 class DropItemsGenerator : public engine::Behaviour {
 public:
-    // Set by the scene; the power and the offset are read from the tuning when the generator starts.
+    // Set by the scene.
     float explosionPower = 300;
     float offset = 0.3f;
     std::vector<DropSlot> dropSlots;
@@ -36,7 +36,6 @@ public:
     glm::vec3 GetCirclePoint(float degrees) const;
 
 private:
-    void Start() override;
     /// The entry of the slot drawn this time, or null for nothing.
     const DropSlotObjectData* Draw(const DropSlot& slot) const;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// Named groups of waypoints of a level (a room's spawn point, waiting point, seats, exit, the staff's stands),
-// handed out first-free or at random. With the busy system on a point can be reserved, so that two patients
-// never sit on one seat; the taker releases it when it leaves.
+// Named groups of waypoints of a level (a room's spawn point, waiting point, seats, exit, the staff's
+// stands), handed out first-free or at random. With the busy system on a point can be reserved, so that two
+// patients never sit on one seat; the taker releases it when it leaves.
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 // One patient: a pooled person on a navigation agent. Its spawner sets it down at the room's spawn point; it
 // walks to the waiting point, reserves a free seat, sits and waits for the doctor, who (or an assistant)
-// carries it to a bunk. There it waits for the medicines it needs; when the last one is handed over it pays in
-// cash piles, may drop loot, walks to the exit and goes back to its spawner's pool.
+// carries it to a bunk. There it waits for the medicines it needs; when the last one is handed over it pays
+// in cash piles, may drop loot, walks to the exit and goes back to its spawner's pool.
 
 #include <glm/vec3.hpp>
 #include <string>
@@ -23,7 +23,6 @@ class Object;
 }  // namespace engine
 
 class CashGenerator;
-class Chunk;
 class DropItemsGenerator;
 class PatientIllVisualController;
 class PatientSpawnManager;
@@ -46,7 +45,6 @@ public:
 
     /// Where the patient rides on its carrier's hands, in the carrier's point's space.
     glm::vec3 positionOnHand{0};
-    engine::Ref<Chunk> relatedChunk;
 
     /// Every started patient recomputes its speed on it (the VIP day begins or ends).
     static engine::Event<>& recalculateSpeed();
@@ -71,7 +69,6 @@ public:
     void RemoveFromReserved();
     void UnlockMovePoint();
     void UpdateMaxSpeed();
-    void RegisterInChunk(Chunk& chunk);
     void ChangeMeshRenderersState(bool enabled);
     void ChangeTakeableZoneShowStatus(bool show);
 
@@ -125,7 +122,6 @@ private:
     engine::Ref<DropItemsGenerator> _dropGenerator;
     engine::Ref<PatientIllVisualController> _illVisualsController;
     bool _linksInitialized = false;
-    bool _listensForSpeed = false;
 
     glm::vec3 _lastPosition{0};
     float _speed = 0;

@@ -14,15 +14,13 @@
 #include "engine/scene/resources.h"
 #include "hospital/medicine/medicine_type.h"
 
-class AssistantsManager;
-class Chunk;
+class BunkController;
 class PatientController;
 class PatientsPrefabsData;
 
 class PatientSpawnManager : public engine::Behaviour {
 public:
     // Set by the scene.
-    engine::Ref<Chunk> relatedChunk;
     std::string roomName;
     int maxPatientsCount = 2;
     float spawnDelay = 3;
@@ -44,7 +42,8 @@ public:
     const std::vector<MedicineType>& AvailableStatuses() const { return availableStatuses; }
     /// The patients out: the normal ones, then those of a VIP day.
     std::vector<engine::Ref<PatientController>> ActivatedPatients() const;
-    AssistantsManager* AttachedAssistantManager() const;
+    /// Every bunk of the room, bought or not, in scene order.
+    const std::vector<engine::Ref<BunkController>>& RoomBunks();
     /// How many more patients may walk or wait, against the bought bunks; may be negative.
     int TemporaryAvailableSpawnSlots();
     int Money() const { return _money; }
@@ -68,7 +67,7 @@ private:
     void FirstInitialize(PatientController& patient);
     engine::Ref<engine::Object> SpawnPoint() const;
     bool IsVipPatient(const PatientController* patient) const;
-    bool VipDayActive() const;
+    int BoughtBunks();
     void Activate(PatientController& patient, std::vector<engine::Ref<PatientController>>& active);
 
     int _money = 0;
@@ -77,6 +76,8 @@ private:
     double _lastVIPSpawnTime = 0;
     engine::Ref<PatientController> _spawnedVIPPatientController;
     std::shared_ptr<PatientsPrefabsData> _patientsPrefabs;
+    std::vector<engine::Ref<BunkController>> _roomBunks;
+    bool _roomBunksFound = false;
     std::vector<engine::Ref<PatientController>> _activatedPatients, _deactivatedPatients;
     std::vector<engine::Ref<PatientController>> _activatedVIPDayPatients, _deactivatedVIPDayPatients;
 };
