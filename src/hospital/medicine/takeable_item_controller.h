@@ -1,6 +1,6 @@
 #pragma once
-// A medicine item in the doctor's (or an assistant's) stack. It flies from its stand onto the stack and sits on
-// the point below it; the next item sits on its own top point.
+// A medicine item in the doctor's (or an assistant's) stack. It flies from its stand onto the stack and sits
+// on the point below it; the next item sits on its own top point.
 
 #include "engine/scene/behaviour.h"
 #include "hospital/medicine/medicine_type.h"
