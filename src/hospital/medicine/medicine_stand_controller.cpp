@@ -4,6 +4,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/scene/world.h"
 #include "framework/utils/coroutines_helper.h"
 #include "hospital/config/game_level_config.h"
 #include "hospital/player/player_inventory.h"

@@ -8,6 +8,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/resources.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/joystick.h"
 #include "hospital/config/game_level_config.h"
