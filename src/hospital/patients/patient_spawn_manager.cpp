@@ -85,14 +85,15 @@ Ref<PatientController> PatientSpawnManager::CreatePatient(bool useSpawnVIPPatien
     // The VIP patient waits in the pool between its visits; a pool of it alone has nobody ordinary to send.
     const bool onlyVip = std::all_of(_deactivatedPatients.begin(), _deactivatedPatients.end(),
                                      [&](const Ref<PatientController>& p) { return IsVipPatient(p.Get()); });
+    PatientController* fresh = nullptr;
     if (onlyVip && !availableStatuses.empty() && _patientsPrefabs) {
         const MedicineType type = availableStatuses[static_cast<size_t>(
             random.Range(0, static_cast<int>(availableStatuses.size())))];
         if (const engine::Template* prefab = _patientsPrefabs->Find(type))
-            if (PatientController* created = CreateFromTemplate(*prefab)) {
-                FirstInitialize(*created);
-                created->GetObject().SetActive(false);
-                _deactivatedPatients.emplace_back(created);
+            if ((fresh = CreateFromTemplate(*prefab))) {
+                FirstInitialize(*fresh);
+                fresh->GetObject().SetActive(false);
+                _deactivatedPatients.emplace_back(fresh);
             }
     }
 
@@ -102,6 +103,8 @@ Ref<PatientController> PatientSpawnManager::CreatePatient(bool useSpawnVIPPatien
         now - _lastVIPSpawnTime > vipSpawnDelay) {
         _lastVIPSpawnTime = now;
         patient = vip;
+    } else if (fresh) {
+        patient = fresh;
     } else if (!_deactivatedPatients.empty()) {
         for (int draw = 0; draw < kPoolDraws; ++draw) {
             patient = _deactivatedPatients[static_cast<size_t>(random.Range(
