@@ -1,5 +1,4 @@
 #pragma once
-// The medicines of the hospital. The values are stored and shown as they stand.
 
 #include <array>
 #include <string_view>
@@ -7,6 +6,7 @@
 
 #include "engine/core/enum_names.h"
 
+/// The medicines of every room; a patient's ailment is named after the medicine that cures it.
 enum class MedicineType {
     Tablet = 0,
     Pill = 1,
