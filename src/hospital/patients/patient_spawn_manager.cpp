@@ -5,6 +5,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "hospital/beds/bunk_controller.h"
+#include "hospital/config/costs_config.h"
+#include "hospital/config/game_level_config.h"
 #include "hospital/patients/movement_management.h"
 #include "hospital/patients/patient_controller.h"
 #include "hospital/patients/patients_prefabs_data.h"
@@ -232,7 +234,15 @@ void PatientSpawnManager::Awake() {
 }
 
 void PatientSpawnManager::ReadConfiguration() {
+    if (const int* reward = FindRow(LevelCosts().patientReward, roomName)) _money = *reward;
     if (LevelLinkHub* hub = LevelLinkHub::i()) _patientsPrefabs = hub->GetParameters<PatientsPrefabsData>();
+    if (manualControl) return;
+    const GameLevelConfig& config = LevelConfig();
+    if (const int* count = FindRow(config.patientsSpawnCount, roomName)) maxPatientsCount = *count;
+    if (const float* cooldown = FindRow(config.patientsSpawnCooldown, roomName)) spawnDelay = *cooldown;
+    if (const bool* vip = FindRow(config.vipPatientsCanSpawn, roomName)) canSpawnVIPPatient = *vip;
+    if (const float* cooldown = FindRow(config.vipPatientsSpawnCooldown, roomName)) vipSpawnDelay = *cooldown;
+    patientMaxCountAsBoughtBunks = config.patientMaxCountAsBoughtBunks;
 }
 
 void PatientSpawnManager::BuildPool() {

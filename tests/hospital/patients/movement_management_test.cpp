@@ -60,7 +60,8 @@ TEST_F(MovementPoints, AnUnknownOrEmptyGroupGivesNone) {
 
 TEST_F(MovementPoints, WithoutTheBusySystemEveryoneGetsTheFirstPoint) {
     MovementManagement& points = Points(false);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(points.GetFirstPoint("Seats", true), points.movementPoints[0].points[0]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(points.GetFirstPoint("Seats", true), points.movementPoints[0].points[0]);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "hospital/patients/tube_spawn_patient_animation.h"
-#include "patients/ward_fixture.h"
+#include "hospital/patients/ward_fixture.h"
 
 using engine::Object;
 

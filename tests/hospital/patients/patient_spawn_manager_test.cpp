@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "patients/ward_fixture.h"
+#include "hospital/patients/ward_fixture.h"
 
 namespace {
 
@@ -9,12 +9,16 @@ class Spawner : public testing_support::WardTest {};
 TEST_F(Spawner, KeepsAtMostItsCapOutAndSendsTheNextAfterTheCooldown) {
     Seats({{0, 0, 2}, {1, 0, 2}, {2, 0, 2}});
     PatientSpawnManager& spawner = WardTest::Spawner(2, 3);
-    Seconds(10);
-    ASSERT_EQ(spawner.ActivatedPatients().size(), 2u);
+    ASSERT_TRUE(Within(7, [&] { return spawner.ActivatedPatients().size() == 2; }));
+    Seconds(5);
+    EXPECT_EQ(spawner.ActivatedPatients().size(), 2u) << "at most the cap";
+    spawner.ActivatedPatients().front()->SetState(PatientState::Disabled);
+    Frames(2);
+    EXPECT_EQ(spawner.ActivatedPatients().size(), 2u) << "the cooldown ran out long ago";
     spawner.ActivatedPatients().front()->SetState(PatientState::Disabled);
     Seconds(2.8);
     EXPECT_EQ(spawner.ActivatedPatients().size(), 1u) << "the cooldown counts from the last spawn";
-    Seconds(0.3);
+    Seconds(0.4);
     EXPECT_EQ(spawner.ActivatedPatients().size(), 2u);
 }
 

@@ -7,10 +7,14 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/beds/patient_status_view.h"
 #include "hospital/beds/patient_statuses_ui_manager.h"
+#include "hospital/cash/cash_controller.h"
+#include "hospital/cash/cash_generator.h"
+#include "hospital/cash/cash_manager.h"
 #include "hospital/medicine/medicine_items_data.h"
 #include "hospital/patients/movement_management.h"
 #include "hospital/patients/patient_controller.h"
@@ -42,6 +46,7 @@ protected:
         trigger.isTrigger = true;
         trigger.radius = 0.8f;
         zone->AddComponent<TakeableItemTriggerZone>().degradationMultiplier = 1;
+        root.AddComponent<CashGenerator>();
     }
 
     void SetUp() override {
@@ -57,6 +62,13 @@ protected:
         points = &hubObject->AddComponent<MovementManagement>();
         points->useBusySystem = true;
         hub->modules.emplace_back(points);
+        cash = &hubObject->AddComponent<CashManager>();
+        hub->modules.emplace_back(cash);
+        world->GetResources().RegisterTemplate("Cash/Pile", [](engine::Object& root) {
+            root.AddComponent<engine::BoxCollider>().size = {0.32f, 0.1f, 0.16f};
+            root.AddComponent<engine::RigidBody>();
+            root.AddComponent<CashController>().moneyCount = 1;
+        });
         Group("Spawn", {kSpawn});
         Group("Wait", {kWait});
         Group("Exit", {kExit});
@@ -130,6 +142,7 @@ protected:
     engine::Object* level = nullptr;
     LevelLinkHub* hub = nullptr;
     MovementManagement* points = nullptr;
+    CashManager* cash = nullptr;
     std::shared_ptr<MedicineItemsData> catalogue;
     std::shared_ptr<PatientsPrefabsData> prefabs;
 
