@@ -4,6 +4,7 @@
 #include "content/models/palette.h"
 #include "content/models/people.h"
 #include "content/scenes/levels.h"
+#include "content/scenes/trauma.h"
 #include "engine/scene/scene.h"
 #include "shell/level/level_link_hub.h"
 
@@ -15,10 +16,11 @@ constexpr glm::vec3 kDoctorStart{-2, 0, -0.5f};
 
 void BuildLevel0(engine::Scene& scene) {
     engine::Object* hubObject = scene.CreateRoot("LevelLinkHub");
-    hubObject->AddComponent<LevelLinkHub>();
+    auto& hub = hubObject->AddComponent<LevelLinkHub>();
 
     engine::Object* stage = scene.CreateRoot("Stage");
     models::BuildHall(*stage->CreateChild("Hall"));
+    AddTraumaWard(*stage, hub);
 
     engine::Object* doctor = stage->CreateChild("Doctor");
     doctor->SetPosition(kDoctorStart);
