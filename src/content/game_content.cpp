@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "content/scenes/doctor.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/levels.h"
+#include "content/scenes/treatment.h"
 #include "content/tables/table_file.h"
 #include "engine/canvas/localization.h"
 #include "engine/scene/resources.h"
@@ -29,6 +31,8 @@ void Install(engine::World& world, const ContentConfig& config) {
     auto levels = ReadLevels(TableFile(config.assets / "tables" / "levels.toml"));
     world.GetResources().Register<LevelsPreset>("Levels", levels);
     RegisterLevels(world, *levels);
+    RegisterDoctorTemplates(world.GetResources());
+    RegisterTreatmentTemplates(world.GetResources());
 }
 
 void BuildFirstScene(engine::World& world, const ContentConfig& config) {

@@ -6,6 +6,8 @@ namespace {
 constexpr float kLength = 2.1f, kWidth = 1.1f;
 constexpr Color kFrame = Color::Hex("FFFFFF");
 constexpr Color kFrameShade = Color::Hex("DCE6F5");
+// The inside of a bubble, pale enough for any icon and blue enough for a white one.
+constexpr Color kBubbleInside = Color::Hex("DCEBFF");
 }  // namespace
 
 Model Bunk(Color blanket) {
@@ -48,6 +50,11 @@ Model Bunk(Color blanket) {
 Model SpeechBubble() {
     Model m;
     m.Sphere({.size = {.78f, .7f, .3f}, .color = palette::kLinen, .detail = 1.2f});
+    m.Cylinder({.at = {0, 0, .1f},
+                .size = {.58f, .06f, .52f},
+                .rotation = {90, 0, 0},
+                .color = kBubbleInside,
+                .radius = .02f});
     m.Cone({.at = {-.12f, -.38f, 0},
             .size = {.26f, .22f, .16f},
             .rotation = {180, 0, 20},

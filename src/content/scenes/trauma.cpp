@@ -39,9 +39,12 @@ constexpr glm::vec3 kSpawn{-9.4f, 0, .6f}, kExit{-9.4f, 0, -.6f}, kWait{-5.6f, 0
 constexpr float kSeatRowX = -7, kSeatZ = 6.3f, kSeatPitch = .66f, kSeatYaw = 180;
 constexpr glm::vec3 kBunk{6.4f, 0, -1.4f};
 constexpr float kBunkYaw = -90;  // head towards the top of the screen
-constexpr float kBubbleHeight = 2.05f;
+constexpr float kBubbleHeight = 2.1f;
+// Leant back towards the camera above, so that the icon reads from the rig's pitch.
+constexpr float kBubbleTilt = -40;
+constexpr float kBubbleScale = 1.25f;
+constexpr float kIconScale = 1.5f;
 constexpr float kPatientSpeed = 2.2f;
-constexpr glm::vec3 kFloorSize{24, 1, 18};
 
 struct Look {
     Color skin, shirt, trousers, hairColor;
@@ -121,8 +124,8 @@ engine::Template PatientOfLook(size_t index) {
 void StatusView(engine::Object& root) {
     models::AddMesh(root, "Bubble", models::SpeechBubble());
     engine::Object* icon = root.CreateChild("Icon");
-    icon->SetLocalPosition({0, -.12f, .1f});
-    icon->SetLocalScale(.9f);
+    icon->SetLocalPosition({0, -.1f, .16f});
+    icon->SetLocalScale(kIconScale);
     root.AddComponent<PatientStatusView>().icon = icon;
 }
 
@@ -143,10 +146,6 @@ void AddPoints(MovementManagement& points, engine::Object& parent, const std::st
 void AddTraumaWard(engine::Object& stage, LevelLinkHub& hub) {
     auto& baker = stage.CreateChild("Navigation")->AddComponent<WardNavigation>();
     baker.root = &stage;
-    // The floor the patients walk on, the hall's and a margin round its doorways.
-    engine::Object* floor = stage.CreateChild("WardFloor");
-    floor->SetPosition({0, -kFloorSize.y * .5f, 0});
-    floor->AddComponent<engine::BoxCollider>().size = kFloorSize;
 
     engine::Object* pointsObject = stage.CreateChild("MovementPoints");
     auto& points = pointsObject->AddComponent<MovementManagement>();
@@ -192,7 +191,8 @@ void AddTraumaWard(engine::Object& stage, LevelLinkHub& hub) {
     bunk.patientPosition->SetLocalPosition({0, models::kBunkLieHeight, .05f});
     engine::Object* bubble = bunkObject->CreateChild("Statuses");
     bubble->SetLocalPosition({0, kBubbleHeight, -.55f});
-    bubble->SetLocalEuler({0, -kBunkYaw - 90, 0});
+    bubble->SetLocalEuler({kBubbleTilt, 0, 0});
+    bubble->SetLocalScale(kBubbleScale);
     auto& statuses = bubble->AddComponent<PatientStatusesUIManager>();
     statuses.statusStatePrefab = StatusView;
 

@@ -48,7 +48,7 @@ void PlayerInventory::SetAnimator(engine::Animator* animator) {
 }
 
 void PlayerInventory::Awake() {
-    _animator = GetObject().GetComponentInChildren<engine::Animator>();
+    _animator = GetObject().GetComponentInChildren<engine::Animator>(true);
     // A new level starts at the normal pickup speed, whatever the last one left behind.
     TakeableItemTriggerZone::fillMultiplier() = 1;
 }

@@ -2,6 +2,7 @@
 
 #include "../models/model_view.h"
 #include "content/scenes/levels.h"
+#include "content/scenes/treatment.h"
 #include "engine/scene/scene.h"
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/beds/patient_status_view.h"
@@ -15,6 +16,7 @@ namespace {
 class TraumaWard : public testing_support::ModelView {};
 
 TEST_F(TraumaWard, PatientsComeInSitDownAndOneLiesOnTheBunkShowingItsNeed) {
+    content::RegisterTreatmentTemplates(world->GetResources());
     engine::Scene& level = world->Scenes().CreateScene("Level0", content::BuildLevel0);
     auto* spawner = level.Find("TraumaSpawner")->GetComponent<PatientSpawnManager>();
     auto* bunk = level.Find("TraumaBunk")->GetComponent<BunkController>();
