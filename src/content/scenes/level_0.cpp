@@ -4,6 +4,7 @@
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/doctor.h"
 #include "content/scenes/levels.h"
+#include "content/scenes/trauma.h"
 #include "content/scenes/treatment.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
@@ -38,6 +39,7 @@ void BuildLevel0(engine::Scene& scene) {
     AddDoctor(*stage, kDoctorStart, hub);
     AddCameraRig(*stage, kDoctorStart, hub);
     AddTreatmentModules(*stage, hub);
+    AddTraumaWard(*stage, hub);
 
     engine::Object* props = stage->CreateChild("Treatment");
     AddMedicineStand(*props, MedicineType::Bandage, kBandageStand, -90);
