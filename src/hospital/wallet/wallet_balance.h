@@ -35,6 +35,9 @@ public:
     /// The wallet's start: reads the entry (startValue when it is missing) and keeps what was earned before.
     /// Returns the balance.
     int Load(int startValue, bool checkBalance);
+    /// The haptic of money or keys received, once the first level has started.
+    static void PlayMoneyHaptic();
+
     /// Every frame: saves the store once the scheduled time has passed.
     void Tick();
     /// Sets the entry and saves the store now (destruction, pause, quit).
