@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "content/scenes/doctor.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/levels.h"
 #include "content/scenes/services.h"
+#include "content/scenes/treatment.h"
 #include "content/tables/table_file.h"
 #include "engine/canvas/localization.h"
 #include "engine/scene/resources.h"
@@ -35,6 +37,8 @@ void Install(engine::World& world, const ContentConfig& config) {
         ReadServiceSettings(TableFile(config.assets / "settings" / "services.toml")));
     world.GetResources().Register<Kelvane::AdSettings>("Kelvane/AdSettings", services->adverts);
     world.GetResources().Register<ServiceSettings>(kServiceSettings, services);
+    RegisterDoctorTemplates(world.GetResources());
+    RegisterTreatmentTemplates(world.GetResources());
 }
 
 void BuildFirstScene(engine::World& world, const ContentConfig& config) {

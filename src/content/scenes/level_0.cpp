@@ -1,30 +1,47 @@
 // Level 0: the hall of the first hospital, with the doctor standing in it.
 
 #include "content/models/hall.h"
-#include "content/models/palette.h"
-#include "content/models/people.h"
+#include "content/scenes/camera_rig.h"
+#include "content/scenes/doctor.h"
 #include "content/scenes/levels.h"
+#include "content/scenes/treatment.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "hospital/config/game_level_config.h"
+#include "hospital/medicine/medicine_items_data.h"
 #include "shell/level/level_link_hub.h"
 
 namespace content {
 
 namespace {
-constexpr glm::vec3 kDoctorStart{-2, 0, -0.5f};
+constexpr glm::vec3 kDoctorStart = kHallCentre;
+// Beside the doctor's first place, so that the first walk shows the loop.
+constexpr glm::vec3 kBandageStand{1.5f, 0, -3.2f};
+constexpr glm::vec3 kTabletStand{1.5f, 0, 2.2f};
+constexpr glm::vec3 kCashBlock{-4.2f, 0, -2.6f};
+constexpr int kStartPiles = 8;
+/// The ground that the doctor and the cash stand on, until the rooms bring their own floors.
+constexpr glm::vec3 kGroundSize{80, 1, 60};
 }  // namespace
 
 void BuildLevel0(engine::Scene& scene) {
     engine::Object* hubObject = scene.CreateRoot("LevelLinkHub");
-    hubObject->AddComponent<LevelLinkHub>();
+    auto& hub = hubObject->AddComponent<LevelLinkHub>();
+    hub.parameters = {std::make_shared<GameLevelConfig>(), std::shared_ptr<engine::Asset>(MedicineCatalogue())};
 
     engine::Object* stage = scene.CreateRoot("Stage");
     models::BuildHall(*stage->CreateChild("Hall"));
+    engine::Object* ground = stage->CreateChild("Ground");
+    ground->SetPosition({0, -kGroundSize.y * .5f, 0});
+    ground->AddComponent<engine::BoxCollider>().size = kGroundSize;
+    AddDoctor(*stage, kDoctorStart, hub);
+    AddCameraRig(*stage, kDoctorStart, hub);
+    AddTreatmentModules(*stage, hub);
 
-    engine::Object* doctor = stage->CreateChild("Doctor");
-    doctor->SetPosition(kDoctorStart);
-    doctor->SetEuler({0, -90, 0});  // facing the camera
-    doctor->SetTag("Player");
-    models::BuildPerson(*doctor, {.role = models::Role::Doctor, .shirt = models::palette::kDoctorShirt});
+    engine::Object* props = stage->CreateChild("Treatment");
+    AddMedicineStand(*props, MedicineType::Bandage, kBandageStand, 180);
+    AddMedicineStand(*props, MedicineType::Tablet, kTabletStand, 0);
+    AddCashPiles(*props, kCashBlock, kStartPiles);
 }
 
 }  // namespace content

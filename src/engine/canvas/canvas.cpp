@@ -304,7 +304,7 @@ void CanvasSystem::Walk(bool emit) {
     for (int i : order) _lists.push_back(std::move(pass.lists[static_cast<size_t>(i)].list));
 }
 
-std::vector<RaycastHit> CanvasSystem::Raycast(glm::vec2 screen) const {
+std::vector<CanvasHit> CanvasSystem::Raycast(glm::vec2 screen) const {
     // Screen canvases lie over world ones; within them the later drawn is on top.
     struct Found {
         const Target* target;
@@ -338,7 +338,7 @@ std::vector<RaycastHit> CanvasSystem::Raycast(glm::vec2 screen) const {
         if (a.target->list != b.target->list) return a.target->list > b.target->list;
         return a.target->order > b.target->order;
     });
-    std::vector<RaycastHit> hits;
+    std::vector<CanvasHit> hits;
     for (const Found& f : found) {
         hits.push_back({f.target->graphic, f.target->canvas, f.target->passThrough});
         if (!f.target->passThrough) break;

@@ -57,7 +57,7 @@ public:
 class RectMask : public Component {};
 
 /// One thing under a screen point, topmost first.
-struct RaycastHit {
+struct CanvasHit {
     Ref<Graphic> graphic;
     Ref<Canvas> canvas;
     bool passThrough = false;
@@ -81,7 +81,7 @@ public:
     /// Lays out and builds this frame's draw lists: screen canvases by sorting order, then world canvases.
     const std::vector<CanvasDrawList>& BuildDrawLists();
     /// Topmost first; stops after the first element that does not let touches through.
-    std::vector<RaycastHit> Raycast(glm::vec2 screen) const;
+    std::vector<CanvasHit> Raycast(glm::vec2 screen) const;
 
     TextCache& Texts() { return *_texts; }
     /// Bumped at every layout pass.

@@ -35,7 +35,7 @@ void Send(const Ref<Component>& target, Fn&& fn) {
     if (handler) Guard(c, [&] { fn(*handler); });
 }
 
-Object* HitObject(const RaycastHit& hit) {
+Object* HitObject(const CanvasHit& hit) {
     Graphic* g = hit.graphic.Get();
     return g ? &g->GetObject() : nullptr;
 }
@@ -90,7 +90,7 @@ void EventSystem::Process() {
 
 void EventSystem::Begin(Press& press, const PointerEventData& event) {
     press.targets.clear();
-    for (const RaycastHit& hit : press.hits) {
+    for (const CanvasHit& hit : press.hits) {
         Object* object = HitObject(hit);
         if (!object) continue;
         Target t;
@@ -139,7 +139,7 @@ void EventSystem::Move(Press& press, const PointerEventData& event) {
 void EventSystem::End(Press& press, const PointerEventData& event) {
     // A click goes to the element pressed only when the finger lifts over it.
     std::vector<Component*> under;
-    for (const RaycastHit& hit : press.hits)
+    for (const CanvasHit& hit : press.hits)
         if (Object* object = HitObject(hit)) under.push_back(HandlerOf<IPointerClickHandler>(object));
     const std::vector<Target> targets = press.targets;
     for (const Target& t : targets) {
@@ -155,7 +155,7 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
     for (const Press& p : _presses)
         if (p.id == pointerId)
             return std::any_of(p.hits.begin(), p.hits.end(),
-                               [](const RaycastHit& h) { return !h.passThrough; });
+                               [](const CanvasHit& h) { return !h.passThrough; });
     return false;
 }
 
@@ -165,8 +165,8 @@ bool EventSystem::IsPointerOverUI() const {
 }
 
 bool EventSystem::IsPointOverUI(glm::vec2 screen) const {
-    const std::vector<RaycastHit> hits = CanvasSystem::Get().Raycast(screen);
-    return std::any_of(hits.begin(), hits.end(), [](const RaycastHit& h) { return !h.passThrough; });
+    const std::vector<CanvasHit> hits = CanvasSystem::Get().Raycast(screen);
+    return std::any_of(hits.begin(), hits.end(), [](const CanvasHit& h) { return !h.passThrough; });
 }
 
 }  // namespace engine

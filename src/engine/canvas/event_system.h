@@ -70,7 +70,7 @@ private:
         int id = 0;
         glm::vec2 last{0};
         std::vector<Target> targets;
-        std::vector<RaycastHit> hits;
+        std::vector<CanvasHit> hits;
         bool seen = false;
     };
 

@@ -1,0 +1,103 @@
+#include "hospital/beds/bunk_controller.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/physics/character_controller.h"
+#include "engine/scene/world.h"
+#include "hospital/beds/patient_statuses_ui_manager.h"
+#include "hospital/patients/drop_items_generator.h"
+#include "hospital/patients/patient_controller.h"
+#include "hospital/player/player_inventory.h"
+#include "hospital/player/player_movement.h"
+#include "shell/level/level_link_hub.h"
+
+using engine::Ref;
+
+namespace {
+constexpr double kScaleInSeconds = 0.5;
+
+struct BunkStatics {
+    engine::Event<> onBunkUnlocked;
+};
+
+template <class T>
+T* Module() {
+    LevelLinkHub* hub = LevelLinkHub::i();
+    return hub ? hub->GetModule<T>() : nullptr;
+}
+}  // namespace
+
+engine::Event<>& BunkController::onBunkUnlocked() {
+    return engine::RunState<BunkStatics>().onBunkUnlocked;
+}
+
+PatientStatusesUIManager* BunkController::StatusesUI() const {
+    return _statusesUI.Get();
+}
+
+void BunkController::Start() {
+    _startTime = GetWorld().GetTime().time;
+    _statusesUI = GetObject().GetComponentInChildren<PatientStatusesUIManager>(true);
+    SetIsBought(isBought);
+}
+
+void BunkController::SetIsBought(bool bought) {
+    isBought = bought;
+    if (buyableZone) buyableZone->SetActive(!bought);
+    if (modelContainer)
+        engine::tweens::LocalScale(*modelContainer, glm::vec3(bought ? 1.f : 0.f), kScaleInSeconds)
+            .SetEase(engine::Ease::OutElastic);
+    if (!bought) return;
+    // A purchase replayed at load comes with the level's first frames; only one made in play hops the doctor
+    // off the bed and tells the world.
+    if (GetWorld().GetTime().time - _startTime <= kLivePurchaseGrace) return;
+    if (PlayerMovement* movement = Module<PlayerMovement>())
+        if (auto* controller = movement->GetObject().GetComponent<engine::CharacterController>())
+            controller->Move({0, kPlayerHop, 0});
+    onBought.Raise();
+    if (onBunkUnlocked().HasListeners()) onBunkUnlocked().Raise();
+}
+
+void BunkController::TryPlacePatient(bool fromPlayer, PatientController& patient) {
+    if (!isBought || !isFree) return;
+    // Hands that are letting a patient fall cannot lay it down as well: it would lie here and walk off.
+    if (fromPlayer && patient.State() == PatientState::Dropped) return;
+    _patient = patient;
+    if (_statusesUI) _statusesUI->OnAddPatient(patient);
+    patient.onGetOutOfBunk.Subscribe(this, &BunkController::RemovePatient);
+    engine::Object& body = patient.GetObject();
+    body.SetParent(patientPosition.Get(), false);
+    body.SetLocalPosition(glm::vec3(0));
+    body.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    patient.SetState(PatientState::WaitMedicine);
+    isFree = false;
+}
+
+void BunkController::RemovePatient() {
+    if (_patient) _patient->onGetOutOfBunk.Unsubscribe(this, &BunkController::RemovePatient);
+    _patient.Reset();
+    isFree = true;
+}
+
+void BunkController::TryUseMedicineItemsFromPlayer() {
+    PlayerInventory* inventory = Module<PlayerInventory>();
+    Ref<PatientController> patient = _patient;
+    if (!inventory || !patient) return;
+    const std::vector<MedicineType> needs = patient->ActivatedStatuses();
+    for (auto it = needs.rbegin(); it != needs.rend() && patient; ++it)
+        inventory->TryUseItemOnHands(*it, *patient);
+}
+
+void BunkController::SpawnDrop() {
+    if (dropItemsGenerator) dropItemsGenerator->GenerateDrop();
+}
+
+void BunkController::OnTriggerEnter(engine::Collider& other) {
+    if (!other.GetObject().CompareTag("Player")) return;
+    PlayerInventory* inventory = Module<PlayerInventory>();
+    if (!inventory) return;
+    if (!_patient && isBought && inventory->PatientOnHands()) {
+        if (!inventory->IsDroppingPatients()) inventory->PutPatientOnBunk(*this);
+    } else if (_patient) {
+        TryUseMedicineItemsFromPlayer();
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A bed of a room's line, bought through its own buy zone. A bought, free bunk takes one patient, laid down
+// by the doctor, an assistant or the spawner's fill-all action; its status bubble shows the medicines still
+// needed, and walking onto it with them hands them over. The cured patient gets up and the bunk is free
+// again.
+
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+class Object;
+}
+
+class DropItemsGenerator;
+class PatientController;
+class PatientStatusesUIManager;
+
+class BunkController : public engine::Behaviour {
+public:
+    /// Purchases replayed at load come within this many seconds of the level's start and report nothing.
+    static constexpr double kLivePurchaseGrace = 2;
+    /// How far the doctor hops up off a bunk bought under its feet.
+    static constexpr float kPlayerHop = 0.75f;
+
+    // Set by the scene.
+    std::string roomName;
+    int bunkZoneNumber = 0;
+    /// A bunk that starts not free never takes a patient.
+    bool isFree = false;
+    bool isBought = false;
+    engine::Ref<DropItemsGenerator> dropItemsGenerator;
+    engine::Event<> onBought;
+    engine::Ref<engine::Object> patientPosition;
+    /// The object of the bunk's own buy zone, shown while the bunk is not bought.
+    engine::Ref<engine::Object> buyableZone;
+    /// The bed's model, scaled in on purchase.
+    engine::Ref<engine::Object> modelContainer;
+
+    /// A bunk was bought in play.
+    static engine::Event<>& onBunkUnlocked();
+
+    bool IsFree() const { return isFree; }
+    bool IsBought() const { return isBought; }
+    void SetIsBought(bool bought);
+    engine::Ref<engine::Object> PatientPosition() const { return patientPosition; }
+    engine::Ref<engine::Object> BuyableZone() const { return buyableZone; }
+    const std::string& RoomName() const { return roomName; }
+    int BunkZoneNumber() const { return bunkZoneNumber; }
+    engine::Ref<PatientController> Patient() const { return _patient; }
+    PatientStatusesUIManager* StatusesUI() const;
+
+    /// Lays the patient down; nothing when the bunk is not bought or not free. fromPlayer says that the
+    /// doctor's hands let go of it.
+    void TryPlacePatient(bool fromPlayer, PatientController& patient);
+    void RemovePatient();
+    void TryUseMedicineItemsFromPlayer();
+    void SpawnDrop();
+
+    void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    void Start() override;
+
+    engine::Ref<PatientController> _patient;
+    engine::Ref<PatientStatusesUIManager> _statusesUI;
+    double _startTime = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Pulls cash piles within its radius toward its object and credits each one that comes close to the wallet.
+// The doctor has one; so has every assistant.
+
+#include <array>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/behaviour.h"
+
+class CashMagnet : public engine::Behaviour {
+public:
+    static constexpr int kOverlapCapacity = 500;
+    /// A pile whose centre comes nearer than the square root of this is collected.
+    static constexpr float kCollectDistanceSquared = 0.5f;
+
+    // Set by the scene.
+    float radius = 2;
+    engine::LayerMask cashLayers = engine::kAllLayers;
+
+    float Power() const { return _power; }
+
+private:
+    void Start() override;
+    void FixedUpdate() override;
+
+    std::array<engine::Collider*, kOverlapCapacity> _overlappedObjects{};
+    std::array<engine::Ref<engine::Collider>, kOverlapCapacity> _overlappedRefs{};
+    int _lastOverlappedObjectsCount = 0;
+    bool _spherecastSwitch = true;
+    bool _needToSpherecast = true;
+    float _power = 5;
+};
