@@ -17,7 +17,6 @@ class Text;
 }  // namespace engine
 class PlayerMovement;
 class SaveKeys;
-class TutorialTargetController;
 
 class BuyableTriggerZone : public engine::Behaviour {
 public:
@@ -34,7 +33,6 @@ public:
     engine::Ref<engine::Text> currentCostText;
     engine::Ref<engine::Image> currencyIcon;
     engine::Ref<engine::Object> lockedUI, unlockedUI;
-    engine::Ref<TutorialTargetController> tutorialTarget;
     int maxFramesForUpdateCanvases = 2;
 
     /// The owner's maximum rate and ramp time.
@@ -64,7 +62,6 @@ public:
 private:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void ConfigureByConfigs();
     /// One frame of spending while the player may act.
