@@ -145,7 +145,7 @@ int GameApp::Run() {
         }
         const double now = Now();
         if (minimized) {
-            last = now;
+            // Real time goes on while the game sleeps; the next frame counts it (game time is capped).
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             continue;
         }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/game_app.h"
 #include "app/options.h"
@@ -79,6 +80,32 @@ TEST_F(Launch, AMissingOrMalformedAssetStopsBeforeTheProfileIsTouched) {
     const auto missing = Start(again, assets);
     ASSERT_TRUE(missing);
     EXPECT_NE(missing->find("Dosis-ExtraBold.otf is missing"), std::string::npos) << *missing;
+}
+
+TEST_F(Launch, TheRemoteDefaultsAreCheckedAtStart) {
+    const fs::path assets = root / "assets";
+    fs::copy(app::GameApp::DefaultAssets(), assets, fs::copy_options::recursive);
+    const fs::path settings = assets / "settings" / "services.toml";
+    std::stringstream original;
+    original << std::ifstream(settings).rdbuf();
+    struct Case {
+        std::string from, to, named;
+    };
+    const Case cases[] = {
+        {"Balance = \"10|0|20|40\"", "", "remote.Balance"},
+        {"Balance = \"10|0|20|40\"", "Balance = \"0|0|20|40\"", "remote.Balance"},
+        {"BonusVipDay = \"9060150515\"", "BonusVipDay = \"90601505\"", "remote.BonusVipDay"}};
+    for (const Case& c : cases) {
+        std::string text = original.str();
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, c.from.size(), c.to);
+        std::ofstream(settings) << text;
+        app::GameApp game;
+        const auto error = Start(game, assets);
+        ASSERT_TRUE(error) << c.to;
+        EXPECT_NE(error->find(c.named), std::string::npos) << *error;
+    }
 }
 
 TEST_F(Launch, ASecondCopyOnTheSameProfileIsTurnedAway) {

@@ -6,8 +6,8 @@
 
 #include "content/scenes/doctor.h"
 #include "content/scenes/treatment.h"
-#include "engine/canvas/canvas.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"

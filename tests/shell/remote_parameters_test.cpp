@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 // The remote configuration reaches the game: remote-config.json in the profile arrives shortly after the
 // start and replaces the defaults once; a file of another form and malformed values change nothing they
 // should not, and never stop the game.
@@ -87,6 +88,15 @@ TEST_F(RemoteParameters, AFileOfAnotherFormGetsOneWarningNamingItAndTheDefaultsS
         game.reset();
         warnings.clear();
     }
+}
+
+TEST_F(RemoteParameters, APipeOrAFolderInPlaceOfTheFileIsNeverReadAndTheDefaultsStay) {
+    mkfifo((profile / "remote-config.json").c_str(), 0600);
+    Start();
+    Seconds(1);  // a read of the pipe would block here for ever
+    EXPECT_EQ(WarningsNaming("remote-config.json"), 1);
+    EXPECT_FLOAT_EQ(GameParametersHub::TimeBetweenInterstitials(), 180);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(RemoteParameters, AMultiplierOfZeroOrLessIsMalformedAndLeavesTheEconomyAlone) {

@@ -20,7 +20,8 @@ Model MedicineItem(MedicineType type) {
     Model m;
     switch (type) {
         case MedicineType::Tablet:
-            m.RoundedBox({.at = {0, h * .5f, 0}, .size = {.42f, h, .3f}, .color = kTabletBox, .radius = .04f});
+            m.RoundedBox(
+                {.at = {0, h * .5f, 0}, .size = {.42f, h, .3f}, .color = kTabletBox, .radius = .04f});
             m.RoundedBox({.at = {0, h * .5f, .151f}, .size = {.2f, .08f, .01f}, .color = palette::kCross});
             m.RoundedBox({.at = {0, h * .5f, .152f}, .size = {.08f, .16f, .01f}, .color = palette::kCross});
             break;
@@ -29,7 +30,8 @@ Model MedicineItem(MedicineType type) {
             m.Cylinder({.at = {0, h * .5f, 0}, .size = {.35f, .05f, .35f}, .color = kBandageStripe});
             break;
         default:
-            m.Cylinder({.at = {0, h * .4f, 0}, .size = {.26f, h * .8f, .26f}, .color = kBottle, .radius = .05f});
+            m.Cylinder(
+                {.at = {0, h * .4f, 0}, .size = {.26f, h * .8f, .26f}, .color = kBottle, .radius = .05f});
             m.Cylinder({.at = {0, h * .9f, 0}, .size = {.14f, h * .2f, .14f}, .color = kCap, .radius = .02f});
             break;
     }

@@ -24,7 +24,8 @@ using Test = engine::AnimatorCondition::Test;
 constexpr float kControllerRadius = .45f;
 constexpr float kControllerHeight = 2.2f;
 constexpr float kRollersExtraHeight = .15f;
-/// The item stack and carried patients sit in front of the doctor's belly, where the carry pose holds the hands.
+/// The item stack and carried patients sit in front of the doctor's belly, where the carry pose holds the
+/// hands.
 constexpr glm::vec3 kStackPoint{0, .05f, .42f};
 constexpr glm::vec3 kPatientPoint{0, .15f, .5f};
 constexpr glm::vec3 kShoePoint{0, -.5f, .05f};

@@ -4,6 +4,7 @@
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/doctor.h"
 #include "content/scenes/levels.h"
+#include "content/scenes/trauma.h"
 #include "content/scenes/treatment.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
@@ -16,9 +17,9 @@ namespace content {
 namespace {
 constexpr glm::vec3 kDoctorStart = kHallCentre;
 // Beside the doctor's first place, so that the first walk shows the loop.
-constexpr glm::vec3 kBandageStand{1.5f, 0, -3.2f};
-constexpr glm::vec3 kTabletStand{1.5f, 0, 2.2f};
-constexpr glm::vec3 kCashBlock{-4.2f, 0, -2.6f};
+constexpr glm::vec3 kBandageStand{2.5f, 0, -3.2f};
+constexpr glm::vec3 kTabletStand{2.5f, 0, 1.6f};
+constexpr glm::vec3 kCashBlock{-4.8f, 0, -4.2f};
 constexpr int kStartPiles = 8;
 /// The ground that the doctor and the cash stand on, until the rooms bring their own floors.
 constexpr glm::vec3 kGroundSize{80, 1, 60};
@@ -27,7 +28,8 @@ constexpr glm::vec3 kGroundSize{80, 1, 60};
 void BuildLevel0(engine::Scene& scene) {
     engine::Object* hubObject = scene.CreateRoot("LevelLinkHub");
     auto& hub = hubObject->AddComponent<LevelLinkHub>();
-    hub.parameters = {std::make_shared<GameLevelConfig>(), std::shared_ptr<engine::Asset>(MedicineCatalogue())};
+    hub.parameters = {std::make_shared<GameLevelConfig>(),
+                      std::shared_ptr<engine::Asset>(MedicineCatalogue())};
 
     engine::Object* stage = scene.CreateRoot("Stage");
     models::BuildHall(*stage->CreateChild("Hall"));
@@ -37,10 +39,11 @@ void BuildLevel0(engine::Scene& scene) {
     AddDoctor(*stage, kDoctorStart, hub);
     AddCameraRig(*stage, kDoctorStart, hub);
     AddTreatmentModules(*stage, hub);
+    AddTraumaWard(*stage, hub);
 
     engine::Object* props = stage->CreateChild("Treatment");
-    AddMedicineStand(*props, MedicineType::Bandage, kBandageStand, 180);
-    AddMedicineStand(*props, MedicineType::Tablet, kTabletStand, 0);
+    AddMedicineStand(*props, MedicineType::Bandage, kBandageStand, -90);
+    AddMedicineStand(*props, MedicineType::Tablet, kTabletStand, -90);
     AddCashPiles(*props, kCashBlock, kStartPiles);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <regex>
 
 #include "content/tables/table_file.h"
 #include "engine/scene/scene.h"
@@ -14,6 +15,23 @@ namespace content {
 
 namespace {
 constexpr size_t kSdkKeyLength = 86;
+
+/// The keys read strictly at run time, and the forms their defaults must have, so that a slip in the table
+/// stops the game at start and not in play. Multipliers are above 0.
+struct StrictForm {
+    const char* key;
+    const char* pattern;
+    const char* expected;
+};
+constexpr StrictForm kStrictForms[] = {
+    {"BonusRS", R"(^\d+\|\d+\|0*[1-9]\d*(\|.*)?$)",
+     "three whole numbers a|b|c with c above 0, such as \"60|45|15\""},
+    {"BonusVipDay", R"(^\d{4}(0[1-9]|[1-9]\d){3}$)",
+     "ten digits, the last three pairs above 00, such as \"9060150515\""},
+    {"Balance", R"(^0*[1-9]\d*\|\d+\|0*[1-9]\d*\|0*[1-9]\d*(\|.*)?$)",
+     "four whole numbers a|b|c|d with a, c and d above 0, such as \"10|0|20|40\""},
+    {"DailyRewards", R"(^\d{3}.*$)", "three digits, such as \"112\""},
+};
 }  // namespace
 
 ServiceSettings ReadServiceSettings(const TableFile& table) {
@@ -40,6 +58,11 @@ ServiceSettings ReadServiceSettings(const TableFile& table) {
                        "BonusRS, BonusVipDay, Balance or DailyRewards");
         settings.remoteDefaults.push_back(
             {Kelvane::RemoteConfig::Kind::Config, key, table.String("remote." + key), {}, {}});
+    }
+    for (const StrictForm& form : kStrictForms) {
+        const std::string path = std::string("remote.") + form.key;
+        if (!table.Has(path) || !std::regex_match(table.String(path), std::regex(form.pattern)))
+            table.Fail(path, form.expected);
     }
     return settings;
 }

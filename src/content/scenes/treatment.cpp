@@ -130,8 +130,9 @@ void AddTreatmentModules(engine::Object& stage, LevelLinkHub& hub) {
     particles.speedMax = 6;
     particles.spread = 50;
     particles.drag = 1.5f;
-    particles.palette = {models::palette::kShirtRed, models::palette::kShirtYellow, models::palette::kShirtPurple,
-                         models::palette::kShirtBlue, models::palette::kDoctorCap};
+    particles.palette = {models::palette::kShirtRed, models::palette::kShirtYellow,
+                         models::palette::kShirtPurple, models::palette::kShirtBlue,
+                         models::palette::kDoctorCap};
     confetti.confetti = &particles;
     hub.modules.emplace_back(confetti);
 }
@@ -158,6 +159,7 @@ engine::Object& AddMedicineStand(engine::Object& parent, MedicineType type, glm:
 
     engine::Object* label = standObject.CreateChild("Count");
     label->SetLocalPosition({0, 1.45f, 0});
+    label->SetLocalEuler({0, 180, 0});  // a canvas reads from behind its +Z
     auto& labelCanvas = label->AddComponent<engine::Canvas>();
     labelCanvas.renderMode = engine::RenderMode::WorldSpace;
     labelCanvas.worldPixelsPerUnit = 120;

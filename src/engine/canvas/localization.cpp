@@ -128,7 +128,9 @@ bool Localization::LoadLanguage(const std::string& language) {
     return LoadText(language, contents.str(), path);
 }
 
-void Localization::SetLanguage(const std::string& language) {
+void Localization::SetLanguage(const std::string& name) {
+    // A language is named by its file ("en", "zh") or by its full name.
+    const std::string language = name == "English (United States)" ? "en" : name == "Chinese" ? "zh" : name;
     LocalizationState& state = State();
     if (!state.texts.count(language)) LoadLanguage(language);
     if (state.language == language) return;

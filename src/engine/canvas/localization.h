@@ -21,7 +21,8 @@ public:
     static bool LoadText(const std::string& language, std::string_view contents,
                          const std::string& source = "");
 
-    /// Switches the language by name ("en", "zh"), loading its file the first time.
+    /// Switches the language by name ("en" or "English (United States)", "zh" or "Chinese"), loading its file
+    /// the first time.
     static void SetLanguage(const std::string& language);
     static const std::string& Language();
     static std::string Translate(std::string_view term);

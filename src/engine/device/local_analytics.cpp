@@ -86,10 +86,10 @@ void LocalEventAnalytics::CheckDependencies(std::function<void(bool, const std::
     _go = std::make_shared<std::promise<void>>();
     std::shared_future<void> go = _go->get_future().share();
     if (World* world = World::CurrentOrNull()) {
-        const double due = world->GetTime().time + kCheckSeconds;
+        const double due = world->GetTime().unscaledTime + kCheckSeconds;
         world->AddHook(FramePhase::Input, this, [this, due] {
             World* w = World::CurrentOrNull();
-            if (_go && w && w->GetTime().time + 1e-9 >= due) Join();
+            if (_go && w && w->GetTime().unscaledTime + 1e-9 >= due) Join();
         });
     } else {
         Release();
@@ -158,6 +158,13 @@ void LocalGameAnalytics::ReadRemoteFile() {
     const fs::path file = _folder / kRemoteFile;
     std::error_code ec;
     if (!fs::exists(file, ec)) return;
+    // Only a plain file of a sensible size is read: a pipe would block the game, a device would never end.
+    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) > kRemoteFileLimit || ec) {
+        Console::Warning(
+            fmt::format("{}: expected a plain file of at most {} bytes holding {}; the defaults stay",
+                        file.string(), kRemoteFileLimit, kRemoteForm));
+        return;
+    }
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -55,6 +55,8 @@ public:
     static constexpr const char* kRemoteFile = "remote-config.json";
     /// How long after the start the remote configuration arrives.
     static constexpr double kArrivalSeconds = 0.5;
+    /// Remote values are short texts; a file larger than this is not a configuration.
+    static constexpr uintmax_t kRemoteFileLimit = 1 << 20;
 
     LocalGameAnalytics(std::shared_ptr<EventLog> log, std::filesystem::path folder);
 

@@ -43,8 +43,8 @@ void CashManager::SpawnCash(int count, const std::string& cashPrefab, glm::vec3 
 }
 
 void CashManager::Throw(int count, const std::string& cashPrefab, glm::vec3 spawnPosition,
-                        glm::quat spawnRotation, glm::vec3 explosionPosition, float offset, float explosionForce,
-                        const int* moneyInPile) {
+                        glm::quat spawnRotation, glm::vec3 explosionPosition, float offset,
+                        float explosionForce, const int* moneyInPile) {
     if (count <= 0) return;
     const engine::Template* build = GetWorld().GetResources().FindTemplate(cashPrefab);
     if (!build) throw std::runtime_error("no cash pile template at \"" + cashPrefab + "\"");

@@ -1,7 +1,7 @@
 #include "hospital/effects/timer_controller.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/canvas/text.h"
 #include "engine/scene/world.h"

@@ -32,8 +32,8 @@ void MedicineStandController::SetRestoreProgress(float progress) {
 }
 
 std::string MedicineStandController::CountLabel() const {
-    return fmt::format("<color=#{}>{}</color> / {}", currCount == 0 ? kRedColorCode : kWhiteColorCode, currCount,
-                       _maxCount);
+    return fmt::format("<color=#{}>{}</color> / {}", currCount == 0 ? kRedColorCode : kWhiteColorCode,
+                       currCount, _maxCount);
 }
 
 void MedicineStandController::RedrawCount() {
@@ -43,7 +43,8 @@ void MedicineStandController::RedrawCount() {
 void MedicineStandController::Start() {
     LevelLinkHub* hub = LevelLinkHub::i();
     if (hub) {
-        if (auto catalogue = hub->GetParameters<MedicineItemsData>()) _currMedItemData = catalogue->Find(medicineType);
+        if (auto catalogue = hub->GetParameters<MedicineItemsData>())
+            _currMedItemData = catalogue->Find(medicineType);
         _playerMovement = hub->GetModule<PlayerMovement>();
     }
     const GameLevelConfig& tuning = LevelConfig();
@@ -64,7 +65,8 @@ void MedicineStandController::Start() {
 
 void MedicineStandController::Update() {
     if (currCount >= _maxCount) return;
-    SetRestoreProgress(_restoreProgress + static_cast<float>(GetWorld().GetTime().deltaTime) / _restoreDuration);
+    SetRestoreProgress(_restoreProgress +
+                       static_cast<float>(GetWorld().GetTime().deltaTime) / _restoreDuration);
 }
 
 void MedicineStandController::TryTakeItem(bool invokeByPlayer) {
@@ -75,7 +77,8 @@ void MedicineStandController::TryTakeItem(bool invokeByPlayer) {
     RedrawCount();
     if (invokeByPlayer && _currMedItemData)
         if (LevelLinkHub* hub = LevelLinkHub::i())
-            if (auto* inventory = hub->GetModule<PlayerInventory>()) inventory->TakeItem(*_currMedItemData, GetObject());
+            if (auto* inventory = hub->GetModule<PlayerInventory>())
+                inventory->TakeItem(*_currMedItemData, GetObject());
     onTakeItem.Raise();
 }
 

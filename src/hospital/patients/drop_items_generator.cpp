@@ -6,11 +6,18 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
+#include "hospital/config/game_level_config.h"
 #include "shell/level/level_link_hub.h"
 
 namespace {
 constexpr float kExplosionRadius = 5;
 }  // namespace
+
+void DropItemsGenerator::Start() {
+    const GameLevelConfig& config = LevelConfig();
+    explosionPower = config.cashSpawnerExplosionPower;
+    offset = config.cashSpawnerOffset;
+}
 
 glm::vec3 DropItemsGenerator::GetCirclePoint(float degrees) const {
     const float radians = glm::radians(degrees);

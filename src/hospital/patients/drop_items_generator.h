@@ -25,7 +25,7 @@ struct DropSlot {
 
 class DropItemsGenerator : public engine::Behaviour {
 public:
-    // Set by the scene.
+    // Set by the scene; the tuning's power and offset replace them when the generator starts.
     float explosionPower = 300;
     float offset = 0.3f;
     std::vector<DropSlot> dropSlots;
@@ -36,6 +36,7 @@ public:
     glm::vec3 GetCirclePoint(float degrees) const;
 
 private:
+    void Start() override;
     /// The entry of the slot drawn this time, or null for nothing.
     const DropSlotObjectData* Draw(const DropSlot& slot) const;
 };

@@ -14,7 +14,6 @@
 using engine::Object;
 using engine::Ref;
 
-
 namespace {
 constexpr float kSpeedSmoothing = 0.75f;
 constexpr float kArrivalDistance = 0.1f;
@@ -135,21 +134,25 @@ void PatientCompanionController::Update() {
 
     switch (_state) {
         case PatientCompanionState::GoAway:
-            if (_moveTarget && DistanceToTarget() < kExitArrivalDistance) SetState(PatientCompanionState::Disabled);
+            if (_moveTarget && DistanceToTarget() < kExitArrivalDistance)
+                SetState(PatientCompanionState::Disabled);
             break;
         case PatientCompanionState::GoToWaitPatientPoint:
-            if (_moveTarget && DistanceToTarget() < kArrivalDistance) SetState(PatientCompanionState::WaitPatient);
+            if (_moveTarget && DistanceToTarget() < kArrivalDistance)
+                SetState(PatientCompanionState::WaitPatient);
             break;
         case PatientCompanionState::WalkToStartPoint:
             if (!_moveTarget) _moveTarget = FetchPoint(_waitPointName, false);
-            if (_moveTarget && DistanceToTarget() < kArrivalDistance) SetState(PatientCompanionState::SearchFreeSitPoint);
+            if (_moveTarget && DistanceToTarget() < kArrivalDistance)
+                SetState(PatientCompanionState::SearchFreeSitPoint);
             break;
         case PatientCompanionState::SearchFreeSitPoint:
             _moveTarget = FetchPoint(_sitPointName, true);
             if (_moveTarget) SetState(PatientCompanionState::WalkToSitPoint);
             break;
         case PatientCompanionState::WalkToSitPoint:
-            if (_moveTarget && DistanceToTarget() < kArrivalDistance) SetState(PatientCompanionState::WantToSit);
+            if (_moveTarget && DistanceToTarget() < kArrivalDistance)
+                SetState(PatientCompanionState::WantToSit);
             break;
         default:
             break;

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "framework/utils/coroutines_helper.h"
 #include "hospital/cash/cash_generator.h"
+#include "hospital/config/game_level_config.h"
 #include "hospital/effects/confetti_generator.h"
 #include "hospital/patients/drop_items_generator.h"
 #include "hospital/patients/movement_management.h"
@@ -33,9 +34,6 @@ constexpr double kSitTurnSeconds = 1;
 // A dropped patient walks back after this, and can be taken again after the second.
 constexpr float kDropWalkBackSeconds = 0.3f;
 constexpr float kDropTakeAgainSeconds = 1;
-// The take ring of a patient, as the tuning's defaults give it.
-constexpr float kTakeDuration = 1;
-constexpr float kTakeHideShowDuration = 0.5f;
 
 struct PatientStatics {
     engine::Event<> recalculateSpeed;
@@ -187,7 +185,9 @@ void PatientController::InitializeLinks() {
     _illVisualsController = self.GetComponentInChildren<PatientIllVisualController>(true);
     // The base speed is read once, before anything multiplies it.
     if (_navMeshAgent) _startMaxSpeed = _navMeshAgent->speed;
-    if (_takeableZone) _takeableZone->Initialize(kTakeDuration, kTakeHideShowDuration);
+    const GameLevelConfig& config = LevelConfig();
+    if (_takeableZone)
+        _takeableZone->Initialize(config.patientsTakeDuration, config.patientsTakeUIHideShowDuration);
 }
 
 void PatientController::RunEntryActions() {

@@ -5,6 +5,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "hospital/beds/bunk_controller.h"
+#include "hospital/config/costs_config.h"
+#include "hospital/config/game_level_config.h"
 #include "hospital/patients/movement_management.h"
 #include "hospital/patients/patient_controller.h"
 #include "hospital/patients/patients_prefabs_data.h"
@@ -85,14 +87,15 @@ Ref<PatientController> PatientSpawnManager::CreatePatient(bool useSpawnVIPPatien
     // The VIP patient waits in the pool between its visits; a pool of it alone has nobody ordinary to send.
     const bool onlyVip = std::all_of(_deactivatedPatients.begin(), _deactivatedPatients.end(),
                                      [&](const Ref<PatientController>& p) { return IsVipPatient(p.Get()); });
+    PatientController* fresh = nullptr;
     if (onlyVip && !availableStatuses.empty() && _patientsPrefabs) {
         const MedicineType type = availableStatuses[static_cast<size_t>(
             random.Range(0, static_cast<int>(availableStatuses.size())))];
         if (const engine::Template* prefab = _patientsPrefabs->Find(type))
-            if (PatientController* created = CreateFromTemplate(*prefab)) {
-                FirstInitialize(*created);
-                created->GetObject().SetActive(false);
-                _deactivatedPatients.emplace_back(created);
+            if ((fresh = CreateFromTemplate(*prefab))) {
+                FirstInitialize(*fresh);
+                fresh->GetObject().SetActive(false);
+                _deactivatedPatients.emplace_back(fresh);
             }
     }
 
@@ -102,6 +105,8 @@ Ref<PatientController> PatientSpawnManager::CreatePatient(bool useSpawnVIPPatien
         now - _lastVIPSpawnTime > vipSpawnDelay) {
         _lastVIPSpawnTime = now;
         patient = vip;
+    } else if (fresh) {
+        patient = fresh;
     } else if (!_deactivatedPatients.empty()) {
         for (int draw = 0; draw < kPoolDraws; ++draw) {
             patient = _deactivatedPatients[static_cast<size_t>(random.Range(
@@ -229,7 +234,15 @@ void PatientSpawnManager::Awake() {
 }
 
 void PatientSpawnManager::ReadConfiguration() {
+    if (const int* reward = FindRow(LevelCosts().patientReward, roomName)) _money = *reward;
     if (LevelLinkHub* hub = LevelLinkHub::i()) _patientsPrefabs = hub->GetParameters<PatientsPrefabsData>();
+    if (manualControl) return;
+    const GameLevelConfig& config = LevelConfig();
+    if (const int* count = FindRow(config.patientsSpawnCount, roomName)) maxPatientsCount = *count;
+    if (const float* cooldown = FindRow(config.patientsSpawnCooldown, roomName)) spawnDelay = *cooldown;
+    if (const bool* vip = FindRow(config.vipPatientsCanSpawn, roomName)) canSpawnVIPPatient = *vip;
+    if (const float* cooldown = FindRow(config.vipPatientsSpawnCooldown, roomName)) vipSpawnDelay = *cooldown;
+    patientMaxCountAsBoughtBunks = config.patientMaxCountAsBoughtBunks;
 }
 
 void PatientSpawnManager::BuildPool() {

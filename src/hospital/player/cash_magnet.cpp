@@ -24,7 +24,8 @@ void CashMagnet::FixedUpdate() {
         _lastOverlappedObjectsCount =
             engine::Physics::OverlapSphere(centre, radius * GameParametersHub::Values().magnetForceMultiplier,
                                            std::span<engine::Collider*>(_overlappedObjects), cashLayers);
-        for (int i = 0; i < _lastOverlappedObjectsCount; ++i) _overlappedRefs[static_cast<size_t>(i)] = _overlappedObjects[static_cast<size_t>(i)];
+        for (int i = 0; i < _lastOverlappedObjectsCount; ++i)
+            _overlappedRefs[static_cast<size_t>(i)] = _overlappedObjects[static_cast<size_t>(i)];
     }
     _spherecastSwitch = !_spherecastSwitch;
 

@@ -26,8 +26,8 @@ void PlayerMoney::SetMoney(int money) {
 
 void PlayerMoney::AddMoney(int amount) {
     const long long sum = static_cast<long long>(Money()) + amount;
-    SetMoney(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max())));
+    SetMoney(static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 bool PlayerMoney::TrySpendMoney(int amount) {

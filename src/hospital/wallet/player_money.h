@@ -1,6 +1,6 @@
 #pragma once
-// The player's money: one balance for the whole run, with a change event. Everything that pays the player adds
-// to it; everything that sells spends from it.
+// The player's money: one balance for the whole run, with a change event. Everything that pays the player
+// adds to it; everything that sells spends from it.
 
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"

@@ -150,8 +150,7 @@ void TakeableItemTriggerZone::UpdateRing(float dt) {
     } else if (!shown && alpha > 0) {
         const float rate = ForceHide() ? kForcedHideRate : 1;
         alpha = std::max(0.f, alpha - dt / (_hideShowDuration * rate));
-        if (ring)
-            ring->SetLocalScale(ForceHide() ? glm::vec3(0) : ring->LocalScale() * (1 - kScaleStep));
+        if (ring) ring->SetLocalScale(ForceHide() ? glm::vec3(0) : ring->LocalScale() * (1 - kScaleStep));
     }
 }
 

@@ -91,7 +91,8 @@ void DateTimeCalendarFixer::Awake() {
 }
 
 void LocalizationTest::Start() {
-    engine::Localization::SetLanguage(startLanguage == AvailableLanguages::zh ? "zh" : "en");
+    engine::Localization::SetLanguage(startLanguage == AvailableLanguages::zh ? "Chinese"
+                                                                              : "English (United States)");
 }
 
 }  // namespace Fenwyn

@@ -1,5 +1,7 @@
 #include "services/remote/remote_config.h"
 
+#include "engine/core/quoted.h"
+
 #include <charconv>
 
 #include "engine/core/run_state.h"
@@ -127,7 +129,8 @@ void RemoteConfig::GetConfig(const std::string& key, char separator, std::vector
     const std::string value = GetConfig(key);
     std::vector<std::string> parts = SplitAll(value, separator);
     if (parts.size() != result.size()) {
-        Z::Warning(fmt::format("Length of config values is not equals to server version! (value={})", value),
+        Z::Warning(fmt::format("Length of config values is not equals to server version! (value={})",
+                               engine::Quoted(value)),
                    kTag);
         return;
     }
@@ -143,7 +146,8 @@ void RemoteConfig::GetConfigAsInt(const std::string& key, char separator, std::v
     const std::string value = GetConfig(key);
     const std::vector<std::string> parts = SplitAll(value, separator);
     if (parts.size() != result.size()) {
-        Z::Warning(fmt::format("Length of config values is not equals to server version! (value={})", value),
+        Z::Warning(fmt::format("Length of config values is not equals to server version! (value={})",
+                               engine::Quoted(value)),
                    kTag);
         return;
     }

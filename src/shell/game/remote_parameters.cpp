@@ -1,7 +1,9 @@
 #include "shell/game/remote_parameters.h"
 
 #include <fmt/format.h>
+
 #include <vector>
+#include "engine/core/quoted.h"
 
 #include "services/remote/remote_config.h"
 #include "shell/parameters/game_parameters_hub.h"
@@ -12,16 +14,9 @@ namespace Kelvane {
 namespace {
 
 constexpr float kTenths = 10;
-constexpr size_t kQuotedLength = 60;
 constexpr size_t kVipDayLength = 10;
 
-/// A value as an error message quotes it: short, and only printable.
-std::string Quoted(const std::string& value) {
-    std::string shown;
-    for (char c : value.substr(0, kQuotedLength)) shown += (c >= ' ' && c <= '~') ? c : '?';
-    if (value.size() > kQuotedLength) shown += fmt::format("... ({} characters)", value.size());
-    return "\"" + shown + "\"";
-}
+using engine::Quoted;
 
 class StrictKey {
 public:

@@ -156,6 +156,10 @@ TEST_F(Texts, TranslateByLanguageWithOneWarningPerMissingTerm) {
     EXPECT_EQ(Localization::Translate("hireMenu_hired"), "hireMenu_hired");
     EXPECT_EQ(Localization::Translate("hireMenu_hired"), "hireMenu_hired");
     EXPECT_EQ(Localization::MissingCount(), 1);
+    Localization::SetLanguage("English (United States)");
+    EXPECT_EQ(Localization::Language(), "en");
+    Localization::SetLanguage("Chinese");
+    EXPECT_EQ(Localization::Language(), "zh");
 }
 
 }  // namespace

@@ -54,8 +54,9 @@ TEST_F(Stand, StandingInTheZoneFliesAnItemOntoTheStack) {
     EXPECT_EQ(stand->CurrCount(), 2);
     Seconds(0.3);
     EXPECT_TRUE(item.HasLanded());
-    EXPECT_NEAR(glm::distance(item.GetObject().Position(), Inventory().PointForMedicine()->GetObject().Position()), 0,
-                1e-4f);
+    EXPECT_NEAR(
+        glm::distance(item.GetObject().Position(), Inventory().PointForMedicine()->GetObject().Position()), 0,
+        1e-4f);
     Seconds(1);
     ASSERT_EQ(Inventory().TakenItems().size(), 2u);
     EXPECT_EQ(Inventory().TakenItems()[1]->GetObject().Parent(), item.pointToNextItem.Get());

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "../models/model_view.h"
+#include "content/scenes/levels.h"
+#include "content/scenes/treatment.h"
+#include "engine/scene/scene.h"
+#include "hospital/beds/bunk_controller.h"
+#include "hospital/beds/patient_status_view.h"
+#include "hospital/beds/patient_statuses_ui_manager.h"
+#include "hospital/patients/patient_controller.h"
+#include "hospital/patients/patient_spawn_manager.h"
+#include "support/picture.h"
+
+namespace {
+
+class TraumaWard : public testing_support::ModelView {};
+
+TEST_F(TraumaWard, PatientsComeInSitDownAndOneLiesOnTheBunkShowingItsNeed) {
+    content::RegisterTreatmentTemplates(world->GetResources());
+    engine::Scene& level = world->Scenes().CreateScene("Level0", content::BuildLevel0);
+    auto* spawner = level.Find("TraumaSpawner")->GetComponent<PatientSpawnManager>();
+    auto* bunk = level.Find("TraumaBunk")->GetComponent<BunkController>();
+    Seconds(16);
+
+    int seated = 0;
+    PatientController* first = nullptr;
+    for (const auto& patient : spawner->ActivatedPatients())
+        if (patient->State() == PatientState::WaitDoctor) {
+            ++seated;
+            if (!first) first = patient.Get();
+        }
+    ASSERT_GE(seated, 2) << "patients walked in and sat down";
+    bunk->TryPlacePatient(false, *first);
+    Seconds(1);
+    ASSERT_EQ(bunk->Patient(), first);
+    const MedicineType need = first->ActivatedStatuses().front();
+    EXPECT_TRUE(bunk->StatusesUI()->View(need)->GetObject().ActiveInHierarchy())
+        << "the bubble shows the need";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    LookAt({1.5f, 0, 2.4f}, 15);
+    testing_support::Picture picture;
+    if (!picture.Ok()) GTEST_SKIP() << picture.Error();
+    picture.Draw(*world);
+    picture.WriteIfAsked("BEDSIDE_PICTURE");
+}
+
+}  // namespace

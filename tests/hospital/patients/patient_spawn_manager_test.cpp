@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "hospital/patients/ward_fixture.h"
+
+namespace {
+
+class Spawner : public testing_support::WardTest {};
+
+TEST_F(Spawner, KeepsAtMostItsCapOutAndSendsTheNextAfterTheCooldown) {
+    Seats({{0, 0, 2}, {1, 0, 2}, {2, 0, 2}});
+    PatientSpawnManager& spawner = WardTest::Spawner(2, 3);
+    ASSERT_TRUE(Within(7, [&] { return spawner.ActivatedPatients().size() == 2; }));
+    Seconds(5);
+    EXPECT_EQ(spawner.ActivatedPatients().size(), 2u) << "at most the cap";
+    spawner.ActivatedPatients().front()->SetState(PatientState::Disabled);
+    Frames(2);
+    EXPECT_EQ(spawner.ActivatedPatients().size(), 2u) << "the cooldown ran out long ago";
+    spawner.ActivatedPatients().front()->SetState(PatientState::Disabled);
+    Seconds(2.8);
+    EXPECT_EQ(spawner.ActivatedPatients().size(), 1u) << "the cooldown counts from the last spawn";
+    Seconds(0.4);
+    EXPECT_EQ(spawner.ActivatedPatients().size(), 2u);
+}
+
+TEST_F(Spawner, APoolHoldingOnlyTheVipPatientBringsSomebodyNew) {
+    Seats({{0, 0, 2}});
+    hub->GetObject().SetActive(true);
+    engine::Object* object = scene->CreateRoot("Spawner");
+    object->SetActive(false);
+    auto& spawner = object->AddComponent<PatientSpawnManager>();
+    spawner.manualControl = true;
+    spawner.spawnPointName = "Spawn";
+    spawner.waitPointName = "Wait";
+    spawner.sitPointName = "Seats";
+    spawner.exitPointName = "Exit";
+    spawner.availableStatuses = {MedicineType::Bandage};
+    spawner.vipPatientPrefab = [](engine::Object& root) {
+        PatientTemplate(root);
+        root.GetComponent<PatientController>()->SetIllStatus(MedicineType::Tablet);  // told apart by this
+    };
+    object->SetActive(true);
+
+    for (int i = 0; i < 3; ++i) {
+        engine::Ref<PatientController> spawned = spawner.CreatePatient(false);
+        ASSERT_TRUE(spawned);
+        EXPECT_EQ(spawner.ActivatedPatients().size(), static_cast<size_t>(i + 1));
+        EXPECT_EQ(spawned->GetObject().Parent(), &spawner.GetObject());
+        EXPECT_EQ(spawned->GetComponent<PatientController>(), spawned.Get());
+    }
+    for (const auto& out : spawner.ActivatedPatients()) EXPECT_EQ(out->IllStatus(), MedicineType::Bandage);
+}
+
+TEST_F(Spawner, AManualSpawnerNeverSpawnsOnItsOwn) {
+    Seats({{0, 0, 2}});
+    hub->GetObject().SetActive(true);
+    engine::Object* object = scene->CreateRoot("Spawner");
+    auto& spawner = object->AddComponent<PatientSpawnManager>();
+    spawner.manualControl = true;
+    Seconds(5);
+    EXPECT_TRUE(spawner.ActivatedPatients().empty());
+}
+
+}  // namespace
