@@ -7,6 +7,7 @@
 #include "content/scenes/levels.h"
 #include "content/scenes/services.h"
 #include "content/scenes/treatment.h"
+#include "content/tables/game_tables.h"
 #include "content/tables/table_file.h"
 #include "engine/canvas/localization.h"
 #include "engine/scene/resources.h"
@@ -32,6 +33,7 @@ void Install(engine::World& world, const ContentConfig& config) {
     auto levels = ReadLevels(TableFile(config.assets / "tables" / "levels.toml"));
     world.GetResources().Register<LevelsPreset>("Levels", levels);
     RegisterLevels(world, *levels);
+    RegisterGameTables(world.GetResources(), ReadGameTables(config.assets / "tables", levels));
 
     auto services = std::make_shared<ServiceSettings>(
         ReadServiceSettings(TableFile(config.assets / "settings" / "services.toml")));

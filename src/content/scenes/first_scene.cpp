@@ -3,15 +3,40 @@
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/services.h"
 #include "content/screens/screens.h"
+#include "content/tables/game_tables.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "hospital/config/costs_config.h"
+#include "hospital/config/game_configs.h"
+#include "hospital/config/game_level_config.h"
+#include "hospital/economy/economic_fixer_for_slow_players.h"
+#include "hospital/economy/economic_manager.h"
+#include "hospital/rooms/model_container.h"
+#include "hospital/wallet/player_keys.h"
+#include "hospital/wallet/player_money.h"
 #include "shell/game/game.h"
 #include "shell/level/level_manager.h"
 #include "ui/screens/tkgui.h"
 
 namespace content {
+
+namespace {
+/// Both wallets, the economy and the shell's tuning holder, which the bootstrapper registers.
+GameConfigs& AddEconomy(engine::Scene& shell, const engine::Resources& resources) {
+    engine::Object* economy = shell.CreateRoot("Economy");
+    economy->AddComponent<PlayerMoney>();
+    economy->AddComponent<PlayerKeys>();
+    economy->AddComponent<EconomicManager>();
+    economy->AddComponent<EconomicFixerForSlowPlayers>();
+    auto& configs = economy->AddComponent<GameConfigs>();
+    configs.costsConfig = resources.Load<CostsConfig>(kGameTables);
+    configs.gameConfig = resources.Load<GameLevelConfig>(kGameTables);
+    configs.gameModel = resources.Load<ModelContainer>(kGameTables);
+    return configs;
+}
+}  // namespace
 
 void BuildShell(engine::World& world, bool verbose) {
     world.Scenes().CreateScene("Shell", [&world, verbose](engine::Scene& shell) {
@@ -23,6 +48,7 @@ void BuildShell(engine::World& world, bool verbose) {
         auto& levels = game->AddComponent<LevelManager>();
         levels.levelsPreset = world.GetResources().Load<LevelsPreset>("Levels");
         BuildServices(shell, *world.GetResources().Load<ServiceSettings>(kServiceSettings));
+        bootstrapper.gameConfigs = &AddEconomy(shell, world.GetResources());
 
         engine::Object* cameraObject = shell.CreateRoot("Main Camera");
         engine::Camera& camera = cameraObject->AddComponent<engine::Camera>();

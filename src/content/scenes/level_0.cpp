@@ -6,9 +6,14 @@
 #include "content/scenes/levels.h"
 #include "content/scenes/trauma.h"
 #include "content/scenes/treatment.h"
+#include "content/tables/game_tables.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/world.h"
+#include "hospital/config/costs_config.h"
 #include "hospital/config/game_level_config.h"
+#include "hospital/config/game_names_and_indexes_data.h"
 #include "hospital/medicine/medicine_items_data.h"
 #include "shell/level/level_link_hub.h"
 
@@ -28,7 +33,9 @@ constexpr glm::vec3 kGroundSize{80, 1, 60};
 void BuildLevel0(engine::Scene& scene) {
     engine::Object* hubObject = scene.CreateRoot("LevelLinkHub");
     auto& hub = hubObject->AddComponent<LevelLinkHub>();
-    hub.parameters = {std::make_shared<GameLevelConfig>(),
+    const engine::Resources& resources = engine::World::Current().GetResources();
+    hub.parameters = {resources.Load<GameLevelConfig>(kGameTables), resources.Load<CostsConfig>(kGameTables),
+                      resources.Load<GameNamesAndIndexesData>(kGameTables),
                       std::shared_ptr<engine::Asset>(MedicineCatalogue())};
 
     engine::Object* stage = scene.CreateRoot("Stage");

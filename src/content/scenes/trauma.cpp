@@ -16,7 +16,6 @@
 #include "hospital/beds/patient_status_view.h"
 #include "hospital/beds/patient_statuses_ui_manager.h"
 #include "hospital/cash/cash_generator.h"
-#include "hospital/config/costs_config.h"
 #include "hospital/patients/movement_management.h"
 #include "hospital/patients/patient_controller.h"
 #include "hospital/patients/patient_ill_visual_controller.h"
@@ -33,7 +32,6 @@ using engine::Color;
 namespace palette = models::palette;
 
 constexpr const char* kRoom = "Trauma";
-constexpr int kReward = 5;
 constexpr glm::vec3 kSpawn{-9.4f, 0, .6f}, kExit{-9.4f, 0, -.6f}, kWait{-5.6f, 0, 5.2f};
 // The hall's row of five seats by the left wall, facing into the hall.
 constexpr float kSeatRowX = -7, kSeatZ = 6.3f, kSeatPitch = .66f, kSeatYaw = 180;
@@ -163,10 +161,7 @@ void AddTraumaWard(engine::Object& stage, LevelLinkHub& hub) {
     prefabs->data = {{.key = MedicineType::Bandage, .prefab = PatientOfLook(0)},
                      {.key = MedicineType::Tablet, .prefab = PatientOfLook(1)}};
     for (size_t i = 0; i < kLooks.size(); ++i) prefabs->prefabsForRandomSpawn.push_back(PatientOfLook(i));
-    auto costs = std::make_shared<CostsConfig>();
-    costs->patientReward = {{.key = kRoom, .value = kReward}};
     hub.parameters.push_back(prefabs);
-    hub.parameters.push_back(costs);
 
     engine::Object* bunkObject = stage.CreateChild("TraumaBunk");
     bunkObject->SetPosition(kBunk);

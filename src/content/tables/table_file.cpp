@@ -68,13 +68,30 @@ bool TableFile::Bool(const std::string& keyPath) const {
     return *node->value<bool>();
 }
 
-std::vector<int> TableFile::Ints(const std::string& keyPath) const {
+std::vector<int> TableFile::Ints(const std::string& keyPath, int min, int max) const {
+    const std::string expected = fmt::format("a list of whole numbers from {} to {}", min, max);
     const toml::node* node = Find(keyPath);
-    if (!node || !node->is_array()) Fail(keyPath, "a list of whole numbers");
+    if (!node || !node->is_array()) Fail(keyPath, expected);
     std::vector<int> out;
     for (const auto& item : *node->as_array()) {
-        if (!item.is_integer()) Fail(keyPath, "a list of whole numbers");
-        out.push_back(static_cast<int>(*item.value<int64_t>()));
+        if (!item.is_integer()) Fail(keyPath, expected);
+        const int64_t v = *item.value<int64_t>();
+        if (v < min || v > max) Fail(keyPath, expected);
+        out.push_back(static_cast<int>(v));
+    }
+    return out;
+}
+
+std::vector<double> TableFile::Numbers(const std::string& keyPath, double min, double max) const {
+    const std::string expected = fmt::format("a list of numbers from {} to {}", min, max);
+    const toml::node* node = Find(keyPath);
+    if (!node || !node->is_array()) Fail(keyPath, expected);
+    std::vector<double> out;
+    for (const auto& item : *node->as_array()) {
+        if (!item.is_number()) Fail(keyPath, expected);
+        const double v = *item.value<double>();
+        if (!(v >= min && v <= max)) Fail(keyPath, expected);
+        out.push_back(v);
     }
     return out;
 }

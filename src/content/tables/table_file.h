@@ -34,7 +34,8 @@ public:
     int Int(const std::string& keyPath, int min = INT32_MIN, int max = INT32_MAX) const;
     double Number(const std::string& keyPath, double min = -1e300, double max = 1e300) const;
     bool Bool(const std::string& keyPath) const;
-    std::vector<int> Ints(const std::string& keyPath) const;
+    std::vector<int> Ints(const std::string& keyPath, int min = INT32_MIN, int max = INT32_MAX) const;
+    std::vector<double> Numbers(const std::string& keyPath, double min = -1e300, double max = 1e300) const;
     std::vector<std::string> Strings(const std::string& keyPath) const;
     bool Has(const std::string& keyPath) const;
     /// The keys of a table, in file order.
