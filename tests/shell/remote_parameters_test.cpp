@@ -8,6 +8,9 @@
 #include <string>
 
 #include "engine/device/device.h"
+#include "hospital/config/game_configs.h"
+#include "hospital/config/game_level_config.h"
+#include "hospital/economy/economic_manager.h"
 #include "services/ads/ad_wrapper.h"
 #include "shell/parameters/game_parameters_hub.h"
 #include "shell/parameters/remote_economy.h"
@@ -55,6 +58,14 @@ TEST_F(RemoteParameters, DefaultsHoldUntilTheFileArrivesAndItsValuesReplaceThemO
     EXPECT_EQ(RemoteEconomy::Current().dailyRewards->baseRvMultiplier, 3);
     EXPECT_FALSE(Kelvane::AdWrapper::IsUseDelayBetweenInterstitials());
     EXPECT_FLOAT_EQ(Kelvane::AdWrapper::DelayBetweenInterstitials(), 30);
+    // The economy prices with the new multiplier, and the daily-reward window reads the new switches.
+    EXPECT_FLOAT_EQ(EconomicManager::GlobalCostMultiplier(), 1.5f);
+    EXPECT_EQ(EconomicManager::GetMultipliedCost(1010), 1600);
+    const GameLevelConfig& config = *GameConfigs::i()->GetGameConfig();
+    EXPECT_EQ(config.dailyRewardsEnabled, 1);
+    EXPECT_EQ(config.dailyRewardsShowNextRewards, 0);
+    EXPECT_EQ(config.dailyRewardsBaseRvMultiplier, 3);
+    EXPECT_EQ(config.dailyRewardsShowPreviousRewards, 1);
     EXPECT_TRUE(errors.empty());
 
     // Later arrivals are not applied.
@@ -99,6 +110,14 @@ TEST_F(RemoteParameters, APipeOrAFolderInPlaceOfTheFileIsNeverReadAndTheDefaults
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(RemoteParameters, APriceMultiplierReadBeforeAMalformedKeyStillPricesTheGame) {
+    StartWithRemote(R"({"Balance": "15|0|10|10", "DailyRewards": "1x3"})");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("DailyRewards"), std::string::npos) << errors[0];
+    EXPECT_FLOAT_EQ(EconomicManager::GlobalCostMultiplier(), 1.5f);
+    EXPECT_EQ(GameConfigs::i()->GetGameConfig()->dailyRewardsShowNextRewards, 1) << "the start-up digits stay";
+}
+
 TEST_F(RemoteParameters, AMultiplierOfZeroOrLessIsMalformedAndLeavesTheEconomyAlone) {
     struct Case {
         const char* key;
@@ -115,6 +134,7 @@ TEST_F(RemoteParameters, AMultiplierOfZeroOrLessIsMalformedAndLeavesTheEconomyAl
         EXPECT_NE(errors[0].find(c.key), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find("above 0"), std::string::npos) << errors[0];
         EXPECT_FLOAT_EQ(RemoteEconomy::Current().costMultiplier, 1);
+        EXPECT_FLOAT_EQ(EconomicManager::GlobalCostMultiplier(), 1);
         EXPECT_GT(GameParametersHub::Values().ingameBonus_rollerSkatersSpeedMultiplier, 0);
         EXPECT_GT(GameParametersHub::Values().ingameBonus_vipDay_pickupSpeedMultiplier, 0);
         EXPECT_EQ(updates, 0) << "an update that failed is not announced";

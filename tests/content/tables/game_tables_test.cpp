@@ -1,0 +1,299 @@
+// Every table of the game loads, and its rows keep the designers' rules: every room in every per-room table,
+// prices above 0, full rows by opened rooms, and the pace of the economy replayed over the prices.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "app/game_app.h"
+#include "content/tables/game_tables.h"
+#include "content/tables/table_file.h"
+#include "hospital/config/costs_config.h"
+#include "hospital/config/game_level_config.h"
+#include "hospital/config/game_names_and_indexes_data.h"
+#include "hospital/rooms/model_container.h"
+#include "shell/level/levels_preset.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+content::GameTables Load(const fs::path& folder) {
+    return content::ReadGameTables(folder, std::make_shared<LevelsPreset>());
+}
+
+class GameTables : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { tables = new content::GameTables(Load(app::GameApp::DefaultAssets() / "tables")); }
+    static void TearDownTestSuite() { delete tables; }
+    static const content::GameTables& T() { return *tables; }
+    static std::vector<std::string> Rooms() { return content::RoomNames(*T().world); }
+    static inline content::GameTables* tables = nullptr;
+};
+
+TEST_F(GameTables, HoldFourLevelsOfThreeRoomsWithDistinctSectors) {
+    const GameModel& world = T().world->gameModel;
+    ASSERT_EQ(world.LevelsCount(), 4);
+    for (const LevelModel* level : world.Levels()) EXPECT_EQ(level->RoomsCount(), 3) << level->identifier;
+    EXPECT_EQ(Rooms().front(), "Trauma");
+    EXPECT_EQ(Rooms().back(), "Siren");
+    EXPECT_EQ(world.BunksCount(), 12 * 9);
+    std::vector<int> sectors;
+    for (const StringInt& row : T().names->sectors) sectors.push_back(row.value);
+    std::sort(sectors.begin(), sectors.end());
+    EXPECT_EQ(std::adjacent_find(sectors.begin(), sectors.end()), sectors.end());
+}
+
+TEST_F(GameTables, EveryRoomIsInEveryPerRoomTableWithPricesAboveZero) {
+    const CostsConfig& costs = *T().costs;
+    const GameLevelConfig& level = *T().level;
+    for (const std::string& room : Rooms()) {
+        SCOPED_TRACE(room);
+        ASSERT_NE(FindRow(costs.patientReward, room), nullptr);
+        if (room != "Trauma") {
+            ASSERT_NE(FindRow(costs.roomCost, room), nullptr);
+        }
+        for (const auto* table : {&costs.roomZonesCostsByLevels, &costs.bunkCost, &costs.assistantsCostsByLevels,
+                                  &costs.assistantsSpeedUpgradesCostsByLevels}) {
+            const std::vector<int>* prices = FindRow(*table, room);
+            ASSERT_NE(prices, nullptr);
+            for (int price : *prices) EXPECT_GT(price, 0);
+        }
+        for (const auto* table : {&costs.roomCost, &costs.assistantsTakeMoneyCost, &costs.assistantsStandCost,
+                                  &costs.assistantsTakeMoneyReward, &costs.miniGamesReward})
+            if (const int* price = FindRow(*table, room)) {
+                EXPECT_GT(*price, 0);
+            }
+        EXPECT_NE(FindRow(level.patientsSpawnCount, room), nullptr);
+        EXPECT_NE(FindRow(level.patientsSpawnCooldown, room), nullptr);
+        EXPECT_NE(FindRow(level.vipPatientsCanSpawn, room), nullptr);
+        EXPECT_NE(FindRow(level.vipPatientsSpawnCooldown, room), nullptr);
+    }
+    EXPECT_EQ(FindRow(costs.roomCost, "Trauma"), nullptr) << "Trauma is open from the start";
+}
+
+TEST_F(GameTables, StaffSpeedAndShopPricesCoverTheTopLevel) {
+    const CostsConfig& costs = *T().costs;
+    for (const AssitantsSpeedByRoom& row : T().level->assistantsSpeedUpgradesByLevels)
+        EXPECT_EQ(FindRow(costs.assistantsSpeedUpgradesCostsByLevels, row.roomName)->size() + 1,
+                  row.speedByLevels.size())
+            << row.roomName;
+    EXPECT_EQ(FindRow(costs.playerShopUpgrades, "CashUpgrade")->size() + 1, T().level->cashMultipliersByLevels.size());
+}
+
+TEST_F(GameTables, TablesByOpenedRoomsHaveFourteenRows) {
+    EXPECT_EQ(T().level->offlineIncomePerRooms.size(), 14u);
+    EXPECT_EQ(T().level->dailyQuestsByRoomsCount.size(), 14u);
+    EXPECT_EQ(T().costs->vipPatientsAdReward.size(), 14u);
+}
+
+TEST_F(GameTables, ACurePaysFromFivePilesInTraumaToTwentyFiveInSiren) {
+    const auto& rewards = T().costs->patientReward;
+    EXPECT_EQ(*FindRow(rewards, "Trauma"), 5);
+    EXPECT_EQ(*FindRow(rewards, "Siren"), 25);
+    for (size_t i = 1; i < rewards.size(); ++i) EXPECT_GE(rewards[i].value, rewards[i - 1].value) << rewards[i].key;
+}
+
+TEST_F(GameTables, EachTeleportCostsAtMostTwoThirdsOfTheKeysItsLevelGives) {
+    constexpr int kKeysPerRoomBought = 5;
+    const GameModel& world = T().world->gameModel;
+    for (int l = 0; l + 1 < world.LevelsCount(); ++l) {
+        const LevelModel& level = world.levels[static_cast<size_t>(l)];
+        int given = 0;
+        for (const RoomModel& room : level.rooms) {
+            if (room.identifier != "Trauma") given += kKeysPerRoomBought;
+            given += room.LinesCount() - 1;  // a key hides on every line after the first
+        }
+        EXPECT_LE(T().teleportKeys[static_cast<size_t>(l)] * 3, given * 2) << level.identifier;
+        EXPECT_GT(T().teleportKeys[static_cast<size_t>(l)], 0) << level.identifier;
+    }
+}
+
+/// The player of the cost table's header: cures at a steady pace and buys the cheapest thing within reach.
+class Pace {
+public:
+    struct Result {
+        double total = 0, tutorial = -1, secondRoom = -1, longestEarlySaving = 0;
+    };
+
+    Pace(const content::GameTables& tables) : _costs(*tables.costs), _level(*tables.level) {
+        for (const std::string& name : content::RoomNames(*tables.world)) _rooms.push_back({name});
+        _rooms.front().open = true;
+        _rooms.front().bunks = 1;
+    }
+
+    Result Play() {
+        Result result;
+        double time = 0, wallet = 0;
+        for (;;) {
+            const Offer offer = Cheapest();
+            if (!offer.buy) break;
+            const double rate = IncomePerSecond();
+            const double saving = std::max(0.0, (offer.price - wallet) / rate);
+            if (time < kHalfHour) result.longestEarlySaving = std::max(result.longestEarlySaving, saving);
+            time += saving;
+            wallet += saving * rate - offer.price;
+            offer.buy();
+            if (result.secondRoom < 0 && _rooms[1].open) result.secondRoom = time;
+            if (result.tutorial < 0 && _rooms[0].bunks >= 2 && _rooms[0].desk) result.tutorial = time;
+        }
+        result.total = time;
+        return result;
+    }
+
+    static constexpr double kHalfHour = 30 * 60;
+
+private:
+    static constexpr double kDoctorCuresPerMinute = 3, kDoctorCuresWithOneBunk = 2;
+    static constexpr int kRoomPull = 3;
+    static constexpr int kAreas = 2, kBunksPerLine = 3, kAssistants = 4;
+
+    struct Room {
+        std::string name;
+        bool open = false, desk = false, takeMoney = false;
+        int bunks = 0, areas = 0, hires = 0, speed = 0, idle = 0;
+    };
+    struct Offer {
+        double price = 0;
+        std::function<void()> buy;
+    };
+
+    int Reward(const Room& room) const { return *FindRow(_costs.patientReward, room.name) + CashLevelPiles(); }
+    int CashLevelPiles() const {
+        return static_cast<int>(_level.cashMultipliersByLevels[static_cast<size_t>(_shopLevels["CashUpgrade"])]);
+    }
+
+    double IncomePerSecond() const {
+        const Room* newest = nullptr;
+        double perMinute = 0, perSecond = 0;
+        for (size_t i = 0; i < _rooms.size(); ++i) {
+            const Room& room = _rooms[i];
+            if (!room.open) continue;
+            newest = &room;
+            const auto& speeds = _level.assistantsSpeedUpgradesByLevels[i].speedByLevels;
+            perMinute += Reward(room) * std::min(room.hires, room.bunks) * speeds[static_cast<size_t>(room.speed)];
+            if (room.idle > 0)
+                perSecond += _costs.idlePointUpgradeCosts[i].upgradeData[static_cast<size_t>(room.idle - 1)].value;
+        }
+        perMinute += Reward(*newest) * (newest->bunks >= 2 ? kDoctorCuresPerMinute : kDoctorCuresWithOneBunk);
+        return perMinute / 60 + perSecond;
+    }
+
+    Offer Cheapest() {
+        std::vector<std::pair<double, Offer>> offers;
+        auto offer = [&](double price, std::function<void()> buy, double weight = 1) {
+            offers.push_back({price / weight, Offer{price, std::move(buy)}});
+        };
+        for (size_t i = 0; i < _rooms.size(); ++i) {
+            Room& room = _rooms[i];
+            const std::string& n = room.name;
+            if (!room.open) {
+                if (_rooms[i - 1].open) offer(*FindRow(_costs.roomCost, n), [&room] { room.open = true; }, kRoomPull);
+                continue;
+            }
+            const int reachable = kBunksPerLine * (room.areas + 1);
+            if (room.bunks < reachable)
+                offer(FindRow(_costs.bunkCost, n)->at(static_cast<size_t>(room.bunks)), [&room] { ++room.bunks; });
+            else if (room.areas < kAreas)
+                offer(FindRow(_costs.roomZonesCostsByLevels, n)->at(static_cast<size_t>(room.areas)),
+                      [&room] { ++room.areas; });
+            if (!room.desk)
+                offer(*FindRow(_costs.assistantsStandCost, n), [&room] { room.desk = true; });
+            else if (room.hires < kAssistants)
+                offer(FindRow(_costs.assistantsCostsByLevels, n)->at(static_cast<size_t>(room.hires)),
+                      [&room] { ++room.hires; });
+            const auto& speeds = *FindRow(_costs.assistantsSpeedUpgradesCostsByLevels, n);
+            if (room.hires > 0 && room.speed < static_cast<int>(speeds.size()))
+                offer(speeds[static_cast<size_t>(room.speed)], [&room] { ++room.speed; });
+            if (room.hires > 0 && !room.takeMoney)
+                offer(*FindRow(_costs.assistantsTakeMoneyCost, n), [&room] { room.takeMoney = true; });
+            const auto& idle = _costs.idlePointUpgradeCosts[i].upgradeData;
+            if (room.idle < static_cast<int>(idle.size()))
+                offer(idle[static_cast<size_t>(room.idle)].cost, [&room] { ++room.idle; });
+        }
+        for (const StringListInt& item : _costs.playerShopUpgrades) {
+            int& level = _shopLevels[item.key];
+            if (level < static_cast<int>(item.value.size()))
+                offer(item.value[static_cast<size_t>(level)], [&level] { ++level; });
+        }
+        if (offers.empty()) return {};
+        return std::min_element(offers.begin(), offers.end(),
+                                [](const auto& a, const auto& b) { return a.first < b.first; })
+            ->second;
+    }
+
+    const CostsConfig& _costs;
+    const GameLevelConfig& _level;
+    std::vector<Room> _rooms;
+    mutable std::map<std::string, int> _shopLevels;
+};
+
+TEST_F(GameTables, ThePaceOfTheEconomyMeetsTheDesignersTargets) {
+    const Pace::Result pace = Pace(T()).Play();
+    EXPECT_LT(pace.tutorial, 5 * 60) << "the tutorial's purchases";
+    EXPECT_GE(pace.secondRoom, 0);
+    EXPECT_LE(pace.secondRoom, 15 * 60) << "the second room";
+    EXPECT_LE(pace.longestEarlySaving, 2 * 60) << "saving for one thing in the first half hour";
+    EXPECT_GE(pace.total, 3 * 3600) << "everything bought";
+    EXPECT_LE(pace.total, 6 * 3600) << "everything bought";
+}
+
+/// A copy of the tables with one line changed, read as the game reads them.
+class BrokenTables : public ::testing::Test {
+protected:
+    void Copy() {
+        char pattern[] = "/tmp/bedside-tables-XXXXXX";
+        folder = mkdtemp(pattern);
+        fs::copy(app::GameApp::DefaultAssets() / "tables", folder, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    void Remove() { fs::remove_all(folder); }
+    void Replace(const std::string& file, const std::string& from, const std::string& to) {
+        std::ifstream in(folder / file);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(folder / file) << text;
+    }
+    std::string Error() {
+        try {
+            Load(folder);
+        } catch (const content::TableError& e) {
+            return e.what();
+        }
+        return "";
+    }
+    fs::path folder;
+};
+
+TEST_F(BrokenTables, StopTheGameNamingTheFileTheLineAndWhatWasExpected) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"costs.toml", "bunks = [5, 5, 10,", "bunks = [5, 0, 10,", "costs.toml:19: 'Trauma.bunks' is not valid"},
+        {"costs.toml", "[\"Siren\"]\npatientReward = 25", "[\"Siren\"]\npatientRewards = 25",
+         "'Siren.patientReward' is missing"},
+        {"costs.toml", "areas = [90, 160]", "areas = [90]", "2 prices, each above 0"},
+        {"tuning.toml", "[rooms.\"Siren\"]", "[rooms.\"Sirens\"]", "'rooms.Siren.spawnCount' is missing"},
+        {"tuning.toml", "incomePerRooms = [0, ", "incomePerRooms = [", "14 rows"},
+        {"world.toml", "medicines = [\"Bandage\", \"Tablet\"]", "medicines = [\"Bandage\", \"Tablets\"]",
+         "\"Tablets\" is none"},
+    };
+    for (const Case& c : cases) {
+        Copy();
+        Replace(c.file, c.from, c.to);
+        const std::string error = Error();
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.file << ": " << error;
+        Remove();
+    }
+}
+
+}  // namespace

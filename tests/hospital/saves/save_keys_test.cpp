@@ -1,0 +1,70 @@
+// An object's saved keys are read once when it wakes: the first key of each format answers with the value it
+// held then and whether it existed; saving sets the entry without changing what the object remembers.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/console.h"
+#include "engine/prefs/prefs_store.h"
+#include "hospital/saves/save_keys.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+class SavedKeys : public testing_support::WorldTest {
+protected:
+    SaveKeys& Wake(std::vector<SaveKeyData> keys) {
+        engine::Object* o = world->Instantiate([&](engine::Object& root) {
+            root.AddComponent<SaveKeys>().keys = std::move(keys);
+        });
+        return *o->GetComponent<SaveKeys>();
+    }
+};
+
+TEST_F(SavedKeys, AKeyThatNeverExistedReadsAsZeroAndNotInitialised) {
+    SaveKeys& keys = Wake({{"Room_Infection", PlayerPrefsFormats::Int}});
+    EXPECT_FALSE(keys.IsFirstIntKeyInitialized());
+    EXPECT_EQ(keys.GetFirstIntKey(), 0);
+    world->Prefs().SetInt("Room_Infection", 0);
+    SaveKeys& again = Wake({{"Room_Infection", PlayerPrefsFormats::Int}});
+    EXPECT_TRUE(again.IsFirstIntKeyInitialized()) << "a saved 0 means bought";
+}
+
+TEST_F(SavedKeys, TheFirstKeyOfAFormatIsItsEarliestRow) {
+    world->Prefs().SetInt("Desk_Price", 70);
+    world->Prefs().SetFloat("Desk_Speed", 1.5);
+    world->Prefs().SetInt("Desk_Hires", 2);
+    SaveKeys& keys = Wake({{"Desk_Price", PlayerPrefsFormats::Int},
+                           {"Desk_Speed", PlayerPrefsFormats::Float},
+                           {"Desk_Hires", PlayerPrefsFormats::Int},
+                           {"Desk_Name", PlayerPrefsFormats::String}});
+    EXPECT_EQ(keys.GetFirstIntKey(), 70);
+    EXPECT_FLOAT_EQ(keys.GetFirstFloatKey(), 1.5f);
+    EXPECT_FALSE(keys.IsFirstStringKeyInitialized());
+    EXPECT_EQ(keys.GetIntKeyPostfix("_Hires"), 2);
+    EXPECT_TRUE(keys.IsIntKeyPostfixInitialized("_Hires"));
+    EXPECT_FALSE(keys.IsIntKeyPostfixInitialized("_Nothing"));
+}
+
+TEST_F(SavedKeys, SavingSetsTheEntryButTheObjectKeepsWhatItReadAtWake) {
+    world->Prefs().SetInt("Room_Surgery", 300);
+    SaveKeys& keys = Wake({{"Room_Surgery", PlayerPrefsFormats::Int}});
+    keys.SaveFirstKey(0);
+    keys.SaveKeyPostfix("_Surgery", 5);
+    EXPECT_EQ(world->Prefs().GetInt("Room_Surgery", -1), 5);
+    EXPECT_EQ(keys.GetFirstIntKey(), 300);
+    EXPECT_FALSE(world->Prefs().SaveRequested()) << "the disk waits for the next save anyone asks for";
+}
+
+TEST_F(SavedKeys, AnEmptyListIsReportedAndAnswersNothing) {
+    std::vector<std::string> lines;
+    engine::Console::SetSink(
+        [&lines](engine::ConsoleLevel, const std::string& line, const engine::Tracked*) { lines.push_back(line); });
+    SaveKeys& keys = Wake({});
+    engine::Console::SetSink(nullptr);
+    EXPECT_EQ(lines, std::vector<std::string>{"Bad save key"});
+    EXPECT_FALSE(keys.IsFirstIntKeyInitialized());
+    keys.SaveFirstKey(3);
+    EXPECT_TRUE(world->Prefs().Entries().empty());
+}
+
+}  // namespace
