@@ -115,7 +115,8 @@ TEST_F(RemoteParameters, APriceMultiplierReadBeforeAMalformedKeyStillPricesTheGa
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("DailyRewards"), std::string::npos) << errors[0];
     EXPECT_FLOAT_EQ(EconomicManager::GlobalCostMultiplier(), 1.5f);
-    EXPECT_EQ(GameConfigs::i()->GetGameConfig()->dailyRewardsShowNextRewards, 1) << "the start-up digits stay";
+    EXPECT_EQ(GameConfigs::i()->GetGameConfig()->dailyRewardsShowNextRewards, 1)
+        << "the start-up digits stay";
 }
 
 TEST_F(RemoteParameters, AMultiplierOfZeroOrLessIsMalformedAndLeavesTheEconomyAlone) {

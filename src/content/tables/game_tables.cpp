@@ -82,7 +82,8 @@ void ReadWorld(const TableFile& table, std::shared_ptr<LevelsPreset> levels, Gam
             seen.push_back(room.identifier);
             for (const std::string& name : table.Strings(roomKey + ".medicines")) {
                 const auto type = engine::EnumParse<MedicineType>(name);
-                if (!type) table.Fail(roomKey + ".medicines", fmt::format("medicine names; \"{}\" is none", name));
+                if (!type)
+                    table.Fail(roomKey + ".medicines", fmt::format("medicine names; \"{}\" is none", name));
                 room.medicineTypes.push_back(*type);
             }
             if (room.medicineTypes.empty()) table.Fail(roomKey + ".medicines", "at least one medicine");
@@ -90,7 +91,8 @@ void ReadWorld(const TableFile& table, std::shared_ptr<LevelsPreset> levels, Gam
                 LineModel lineModel;
                 lineModel.id = line;
                 for (int b = 0; b < into.bunksPerLine; ++b)
-                    lineModel.bunks.push_back({fmt::format("{}_Bunk_{}", room.identifier, line * into.bunksPerLine + b), {}});
+                    lineModel.bunks.push_back(
+                        {fmt::format("{}_Bunk_{}", room.identifier, line * into.bunksPerLine + b), {}});
                 room.lines.push_back(std::move(lineModel));
             }
             into.names->sectors.push_back({room.identifier, table.Int(roomKey + ".sector", 0, 1000)});
@@ -100,7 +102,8 @@ void ReadWorld(const TableFile& table, std::shared_ptr<LevelsPreset> levels, Gam
     }
 }
 
-std::shared_ptr<GameLevelConfig> ReadGameLevelConfig(const TableFile& t, const std::vector<std::string>& rooms) {
+std::shared_ptr<GameLevelConfig> ReadGameLevelConfig(const TableFile& t,
+                                                     const std::vector<std::string>& rooms) {
     auto c = std::make_shared<GameLevelConfig>();
     c->playerSpeedMultiplier = Float(t, "player.speedMultiplier", 0.01, 100);
     c->playerRotationSpeed = Float(t, "player.rotationSpeed", 1, 10000);
@@ -126,11 +129,13 @@ std::shared_ptr<GameLevelConfig> ReadGameLevelConfig(const TableFile& t, const s
     c->roomsMoneyMaxSpendPerSecond = Float(t, "spending.roomsMoneyMaxSpendPerSecond", 0.01, 1e6);
     c->roomsTimeToGetMoneyMaxSpendSpeed = Float(t, "spending.roomsTimeToGetMoneyMaxSpendSpeed", 0.01, 60);
     c->roomsZonesMoneyMaxSpendPerSecond = Float(t, "spending.roomsZonesMoneyMaxSpendPerSecond", 0.01, 1e6);
-    c->roomsZonesTimeToGetMoneyMaxSpendSpeed = Float(t, "spending.roomsZonesTimeToGetMoneyMaxSpendSpeed", 0.01, 60);
+    c->roomsZonesTimeToGetMoneyMaxSpendSpeed =
+        Float(t, "spending.roomsZonesTimeToGetMoneyMaxSpendSpeed", 0.01, 60);
     c->magnetForceMultipliersByLevels = Floats(t, "shop.magnetForceMultipliersByLevels", 0.01, 100);
     c->cashMultipliersByLevels = Floats(t, "shop.cashMultipliersByLevels", 0, 1000);
     c->playerSpeedMultipliersByLevels = Floats(t, "shop.playerSpeedMultipliersByLevels", 0.01, 100);
-    c->pickingItemsSpeedMultipliersByLevels = Floats(t, "shop.pickingItemsSpeedMultipliersByLevels", 0.01, 100);
+    c->pickingItemsSpeedMultipliersByLevels =
+        Floats(t, "shop.pickingItemsSpeedMultipliersByLevels", 0.01, 100);
     c->offlineSecondsToGetIncome = t.Int("offline.secondsToGetIncome", 1, 1'000'000);
     c->offlineIncomeRvMultiplier = Float(t, "offline.rvMultiplier", 1, 100);
     c->offlineIncomeTeleportRvMultiplier = Float(t, "offline.teleportRvMultiplier", 1, 100);
@@ -141,15 +146,18 @@ std::shared_ptr<GameLevelConfig> ReadGameLevelConfig(const TableFile& t, const s
     c->dailyRewardsBaseRvMultiplier = t.Int("daily.baseRvMultiplier", 1, 9);
     const std::vector<int> days = t.Ints("daily.byDays", 1, kPriceMax);
     if (days.empty()) t.Fail("daily.byDays", "a reward for at least one day");
-    for (size_t d = 0; d < days.size(); ++d) c->dailyRewardsByDays.push_back({fmt::format("{}", d + 1), days[d]});
+    for (size_t d = 0; d < days.size(); ++d)
+        c->dailyRewardsByDays.push_back({fmt::format("{}", d + 1), days[d]});
     c->hoursBetweenQuestsReset = Float(t, "daily.hoursBetweenQuestsReset", 0.01, 1000);
     if (t.Count("quests") != kOpenedRoomsRows)
-        t.Fail("quests", fmt::format("{} [[quests]] rows, one for each count of opened rooms from 0", kOpenedRoomsRows));
+        t.Fail("quests", fmt::format("{} [[quests]] rows, one for each count of opened rooms from 0",
+                                     kOpenedRoomsRows));
     for (int q = 0; q < kOpenedRoomsRows; ++q) {
         const std::string key = fmt::format("quests[{}]", q);
-        c->dailyQuestsByRoomsCount.push_back({t.Int(key + ".healPatients", 1, 10000), t.Int(key + ".unlockBeds", 0, 100),
-                                              t.Int(key + ".hireDoctors", 0, 100), t.Int(key + ".openRooms", 0, 100),
-                                              t.Int(key + ".baseCashReward", 1, kPriceMax)});
+        c->dailyQuestsByRoomsCount.push_back(
+            {t.Int(key + ".healPatients", 1, 10000), t.Int(key + ".unlockBeds", 0, 100),
+             t.Int(key + ".hireDoctors", 0, 100), t.Int(key + ".openRooms", 0, 100),
+             t.Int(key + ".baseCashReward", 1, kPriceMax)});
     }
     for (const std::string& room : rooms) {
         const std::string key = fmt::format("rooms.{}", room);
@@ -178,7 +186,8 @@ std::shared_ptr<CostsConfig> ReadCostsConfig(const TableFile& t, const std::vect
         c->assistantsCostsByLevels.push_back({room, Prices(t, Key(room, "hires"), kAssistantsPerRoom)});
         // Every speed level above the first has its price, the top one too.
         const size_t speedLevels = level.assistantsSpeedUpgradesByLevels[r].speedByLevels.size();
-        c->assistantsSpeedUpgradesCostsByLevels.push_back({room, Prices(t, Key(room, "speed"), speedLevels - 1)});
+        c->assistantsSpeedUpgradesCostsByLevels.push_back(
+            {room, Prices(t, Key(room, "speed"), speedLevels - 1)});
         c->assistantsTakeMoneyCost.push_back({room, t.Int(Key(room, "takeMoney"), 1, kPriceMax)});
         c->assistantsTakeMoneyReward.push_back({room, t.Int(Key(room, "takeMoneyReward"), 1, kPriceMax)});
         c->assistantsStandCost.push_back({room, t.Int(Key(room, "desk"), 1, kPriceMax)});
@@ -194,9 +203,9 @@ std::shared_ptr<CostsConfig> ReadCostsConfig(const TableFile& t, const std::vect
         }
         c->idlePointUpgradeCosts.push_back(std::move(idle));
     }
-    const std::vector<float>* upgradeLevels[] = {&level.magnetForceMultipliersByLevels, &level.cashMultipliersByLevels,
-                                                 &level.playerSpeedMultipliersByLevels,
-                                                 &level.pickingItemsSpeedMultipliersByLevels};
+    const std::vector<float>* upgradeLevels[] = {
+        &level.magnetForceMultipliersByLevels, &level.cashMultipliersByLevels,
+        &level.playerSpeedMultipliersByLevels, &level.pickingItemsSpeedMultipliersByLevels};
     for (size_t i = 0; i < kPlayerUpgrades.size(); ++i) {
         const size_t levels = upgradeLevels[i]->size();
         if (levels < 2) t.Fail("shop", "upgrade level lists in tuning.toml of at least two levels");
@@ -219,8 +228,8 @@ GameTables ReadGameTables(const std::filesystem::path& folder, std::shared_ptr<L
     ReadWorld(TableFile(folder / "world.toml"), std::move(levels), tables);
     const std::vector<std::string> rooms = RoomNames(*tables.world);
     tables.level = ReadGameLevelConfig(TableFile(folder / "tuning.toml"), rooms);
-    tables.costs = ReadCostsConfig(TableFile(folder / "costs.toml"), rooms, tables.linesPerRoom * tables.bunksPerLine,
-                                   *tables.level);
+    tables.costs = ReadCostsConfig(TableFile(folder / "costs.toml"), rooms,
+                                   tables.linesPerRoom * tables.bunksPerLine, *tables.level);
     return tables;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The tuning tables of assets/tables: the world (levels, rooms, medicines), how the hospital plays, and what
-// everything costs and pays. Each reader checks its rows as it goes, so a missing room, a short list or a price
-// of 0 stops the game at start with the file, the line and what was expected.
+// everything costs and pays. Each reader checks its rows as it goes, so a missing room, a short list or a
+// price of 0 stops the game at start with the file, the line and what was expected.
 
 #include <filesystem>
 #include <memory>
@@ -23,10 +23,10 @@ class TableFile;
 
 /// Every table whose rows are counted by opened rooms holds this many (0 to 13 rooms).
 constexpr int kOpenedRoomsRows = 14;
-/// The shop items of the player's upgrades, in the order of their level lists in tuning.toml (magnet, cash, speed,
-/// pickup); each has a price row.
+/// The shop items of the player's upgrades, in the order of their level lists in tuning.toml (magnet, cash,
+/// speed, pickup); each has a price row.
 inline const std::vector<std::string> kPlayerUpgrades = {"MagnetUpgrade", "CashUpgrade", "SpeedUpgrade",
-                                                          "PickupUpgrade"};
+                                                         "PickupUpgrade"};
 
 struct GameTables {
     std::shared_ptr<ModelContainer> world;
@@ -42,7 +42,8 @@ struct GameTables {
 /// world.toml: the levels and their rooms, in the order the player opens them.
 void ReadWorld(const TableFile& table, std::shared_ptr<LevelsPreset> levels, GameTables& into);
 /// tuning.toml, for the rooms of the world.
-std::shared_ptr<GameLevelConfig> ReadGameLevelConfig(const TableFile& table, const std::vector<std::string>& rooms);
+std::shared_ptr<GameLevelConfig> ReadGameLevelConfig(const TableFile& table,
+                                                     const std::vector<std::string>& rooms);
 /// costs.toml, for the rooms of the world.
 std::shared_ptr<CostsConfig> ReadCostsConfig(const TableFile& table, const std::vector<std::string>& rooms,
                                              int bunksPerRoom, const GameLevelConfig& level);
@@ -52,7 +53,8 @@ GameTables ReadGameTables(const std::filesystem::path& folder, std::shared_ptr<L
 /// Where the tables lie among the resources, by their type.
 inline constexpr const char* kGameTables = "GameTables";
 
-/// Registers each table under kGameTables, so that the scenes hand the same assets to the shell and the levels.
+/// Registers each table under kGameTables, so that the scenes hand the same assets to the shell and the
+/// levels.
 void RegisterGameTables(engine::Resources& resources, const GameTables& tables);
 
 /// The room names of the world, in order.

@@ -1,8 +1,8 @@
 #pragma once
 // Would divide prices for players who progress slowly: a player who has opened neither of the first two paid
-// rooms by a later day than the first gets segment 2, one who has opened one of them segment 1. It is switched
-// off for good (ForceDisabled), so its operations return at once and the global multiplier always equals the
-// cost multiplier; what it would do is kept for the day the designers want it.
+// rooms by a later day than the first gets segment 2, one who has opened one of them segment 1. It is
+// switched off for good (ForceDisabled), so its operations return at once and the global multiplier always
+// equals the cost multiplier; what it would do is kept for the day the designers want it.
 
 #include <string>
 #include <vector>

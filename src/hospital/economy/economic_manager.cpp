@@ -36,8 +36,7 @@ Pricing& State() {
 
 void Recompute() {
     Pricing& s = State();
-    s.globalCostMultiplier =
-        s.costMultiplier / (s.useSegmentEconomic ? s.costPlayerSegmentsMultiplier : 1.f);
+    s.globalCostMultiplier = s.costMultiplier / (s.useSegmentEconomic ? s.costPlayerSegmentsMultiplier : 1.f);
     s.onUpdateCostMultiplier.Raise();
 }
 
@@ -132,8 +131,8 @@ void EconomicManager::ApplyRemoteEconomy() {
     SetCostMultiplier(remote.costMultiplier);
     SetUseSegmentEconomic(remote.useSegmentEconomic);
     if (remote.segments)
-        EconomicFixerForSlowPlayers::UpdateSegmentsModificators(remote.segments->using_, remote.segments->segment1,
-                                                                remote.segments->segment2);
+        EconomicFixerForSlowPlayers::UpdateSegmentsModificators(
+            remote.segments->using_, remote.segments->segment1, remote.segments->segment2);
 }
 
 void EconomicManager::UpdateCostMultiplier() {
@@ -175,13 +174,13 @@ int EconomicManager::GetActualCostForEconomicScriptWithCallback(EconomicScriptWi
     }
 }
 
-std::vector<int> EconomicManager::GetActualCostsForEconomicScriptWithCallback(EconomicScriptWithCallback kind,
-                                                                              const std::string& key, int,
-                                                                              const CostsConfig* customConfig) {
+std::vector<int> EconomicManager::GetActualCostsForEconomicScriptWithCallback(
+    EconomicScriptWithCallback kind, const std::string& key, int, const CostsConfig* customConfig) {
     const CostsConfig& costs = Table(customConfig);
     switch (kind) {
         case EconomicScriptWithCallback::AssistantSpeedUpgrades:
-            return List(costs.assistantsSpeedUpgradesCostsByLevels, "assistantsSpeedUpgradesCostsByLevels", key);
+            return List(costs.assistantsSpeedUpgradesCostsByLevels, "assistantsSpeedUpgradesCostsByLevels",
+                        key);
         case EconomicScriptWithCallback::CabinetUpgrade:
             return List(costs.playerShopUpgrades, "playerShopUpgrades", key);
         case EconomicScriptWithCallback::IdlePointUprade:

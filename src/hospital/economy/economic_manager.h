@@ -78,11 +78,12 @@ public:
                                                           const CostsConfig* customConfig = nullptr);
     /// The price list of a list kind (AssistantSpeedUpgrades, IdlePointUprade, CabinetUpgrade); empty for
     /// the other kinds.
-    static std::vector<int> GetActualCostsForEconomicScriptWithCallback(EconomicScriptWithCallback kind,
-                                                                        const std::string& key, int index,
-                                                                        const CostsConfig* customConfig = nullptr);
+    static std::vector<int> GetActualCostsForEconomicScriptWithCallback(
+        EconomicScriptWithCallback kind, const std::string& key, int index,
+        const CostsConfig* customConfig = nullptr);
     /// The hire price of the index-th assistant of the room, from the level's table.
-    static int GetActualCostForUIPurchases(EconomicScriptWithoutCallback kind, const std::string& key, int index);
+    static int GetActualCostForUIPurchases(EconomicScriptWithoutCallback kind, const std::string& key,
+                                           int index);
 
     /// Adds the listener to onUpdateCostMultiplier and returns the current price.
     template <class T>
@@ -93,10 +94,9 @@ public:
         return GetActualCostForEconomicScriptWithCallback(kind, key, index, customConfig);
     }
     template <class T>
-    static std::vector<int> RegisterEconomicScriptWithListAndCallback(EconomicScriptWithCallback kind,
-                                                                      const std::string& key, int index,
-                                                                      T* owner, void (T::*listener)(),
-                                                                      const CostsConfig* customConfig = nullptr) {
+    static std::vector<int> RegisterEconomicScriptWithListAndCallback(
+        EconomicScriptWithCallback kind, const std::string& key, int index, T* owner, void (T::*listener)(),
+        const CostsConfig* customConfig = nullptr) {
         onUpdateCostMultiplier().Subscribe(owner, listener);
         return GetActualCostsForEconomicScriptWithCallback(kind, key, index, customConfig);
     }

@@ -4,7 +4,9 @@ using model_lists::Gather;
 using model_lists::Own;
 using model_lists::Sum;
 
-std::vector<const LevelModel*> GameModel::Levels() const { return Own(levels); }
+std::vector<const LevelModel*> GameModel::Levels() const {
+    return Own(levels);
+}
 
 std::vector<const RoomModel*> GameModel::Rooms() const {
     return Gather(levels, [](const LevelModel& c) { return c.Rooms(); });

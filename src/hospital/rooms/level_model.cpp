@@ -4,7 +4,9 @@ using model_lists::Gather;
 using model_lists::Own;
 using model_lists::Sum;
 
-std::vector<const RoomModel*> LevelModel::Rooms() const { return Own(rooms); }
+std::vector<const RoomModel*> LevelModel::Rooms() const {
+    return Own(rooms);
+}
 
 std::vector<const LineModel*> LevelModel::Lines() const {
     return Gather(rooms, [](const RoomModel& c) { return c.Lines(); });

@@ -47,11 +47,13 @@ void RoomLinkHub::UpdateEventLinksInSectorZones() {
         zone->onBought.Subscribe(zone, [bounce] {
             if (bounce) bounce->EnableAllControllers();
         });
-        const engine::Ref<engine::Object> barrier = i < sectorsZonesColliders.size() ? sectorsZonesColliders[i] : nullptr;
+        const engine::Ref<engine::Object> barrier =
+            i < sectorsZonesColliders.size() ? sectorsZonesColliders[i] : nullptr;
         if (i + 1 < count) {
             SetActiveOnBought(*zone, ObjectOf(sectorsZonesActivators[i + 1]), true);
             SetActiveOnBought(*zone, barrier, false);
-            if (i + 1 < sectorsZonesColliders.size()) SetActiveOnBought(*zone, sectorsZonesColliders[i + 1], true);
+            if (i + 1 < sectorsZonesColliders.size())
+                SetActiveOnBought(*zone, sectorsZonesColliders[i + 1], true);
         } else {
             SetActiveOnBought(*zone, barrier, false);
         }

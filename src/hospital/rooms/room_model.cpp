@@ -15,9 +15,15 @@ int Entry(const std::string& prefix, const std::string& room, int fallback) {
 }
 }  // namespace
 
-std::vector<const LineModel*> RoomModel::Lines() const { return Own(lines); }
-std::vector<const TeleportModel*> RoomModel::Teleports() const { return Own(teleports); }
-std::vector<const TransitionModel*> RoomModel::Transitions() const { return Own(transitions); }
+std::vector<const LineModel*> RoomModel::Lines() const {
+    return Own(lines);
+}
+std::vector<const TeleportModel*> RoomModel::Teleports() const {
+    return Own(teleports);
+}
+std::vector<const TransitionModel*> RoomModel::Transitions() const {
+    return Own(transitions);
+}
 
 std::vector<const BunkModel*> RoomModel::Bunks() const {
     return Gather(lines, [](const LineModel& l) { return l.Bunks(); });

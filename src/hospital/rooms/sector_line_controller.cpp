@@ -27,7 +27,8 @@ void SectorLineController::Initilize(const std::string& roomName, int lineIndex,
 
 void SectorLineController::Start() {
     engine::PrefsStore& store = GetWorld().Prefs();
-    if (_roomName.empty() || store.HasKey(_dropSaveKey) || !_useDrop || bunks.empty() || _lineIndex <= 0) return;
+    if (_roomName.empty() || store.HasKey(_dropSaveKey) || !_useDrop || bunks.empty() || _lineIndex <= 0)
+        return;
     std::vector<int> unbought;
     for (size_t i = 0; i < bunks.size(); ++i)
         if (bunks[i] && !IsBoughtInSaves(*bunks[i])) unbought.push_back(static_cast<int>(i));

@@ -1,7 +1,7 @@
 #pragma once
-// A line of bunks. A line may hide one key: the first bunk of it bought in play, among those unbought when the
-// level loaded and chosen at random, throws its loot, once for the player's lifetime. A line found all bought
-// with its key never given gives it at once.
+// A line of bunks. A line may hide one key: the first bunk of it bought in play, among those unbought when
+// the level loaded and chosen at random, throws its loot, once for the player's lifetime. A line found all
+// bought with its key never given gives it at once.
 
 #include <string>
 #include <vector>

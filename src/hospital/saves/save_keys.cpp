@@ -13,7 +13,8 @@ engine::PrefsStore& Store() {
 }
 
 bool EndsWith(const std::string& text, const std::string& postfix) {
-    return text.size() >= postfix.size() && text.compare(text.size() - postfix.size(), postfix.size(), postfix) == 0;
+    return text.size() >= postfix.size() &&
+           text.compare(text.size() - postfix.size(), postfix.size(), postfix) == 0;
 }
 
 template <class T>
@@ -22,7 +23,8 @@ const SaveKeys::Entry<T>* First(const std::vector<SaveKeys::Entry<T>>& entries) 
 }
 
 template <class T>
-const SaveKeys::Entry<T>* WithPostfix(const std::vector<SaveKeys::Entry<T>>& entries, const std::string& postfix) {
+const SaveKeys::Entry<T>* WithPostfix(const std::vector<SaveKeys::Entry<T>>& entries,
+                                      const std::string& postfix) {
     for (const auto& entry : entries)
         if (EndsWith(entry.key, postfix)) return &entry;
     return nullptr;
@@ -69,15 +71,33 @@ void SaveKeys::Awake() {
     }
 }
 
-bool SaveKeys::IsFirstIntKeyInitialized() const { return Existed(First(_ints)); }
-bool SaveKeys::IsFirstFloatKeyInitialized() const { return Existed(First(_floats)); }
-bool SaveKeys::IsFirstStringKeyInitialized() const { return Existed(First(_strings)); }
-int SaveKeys::GetFirstIntKey() const { return ValueOf(First(_ints)); }
-float SaveKeys::GetFirstFloatKey() const { return ValueOf(First(_floats)); }
-std::string SaveKeys::GetFirstStringKey() const { return ValueOf(First(_strings)); }
-void SaveKeys::SaveFirstKey(int value) const { Write(First(_ints), value); }
-void SaveKeys::SaveFirstKey(float value) const { Write(First(_floats), value); }
-void SaveKeys::SaveFirstKey(const std::string& value) const { Write(First(_strings), value); }
+bool SaveKeys::IsFirstIntKeyInitialized() const {
+    return Existed(First(_ints));
+}
+bool SaveKeys::IsFirstFloatKeyInitialized() const {
+    return Existed(First(_floats));
+}
+bool SaveKeys::IsFirstStringKeyInitialized() const {
+    return Existed(First(_strings));
+}
+int SaveKeys::GetFirstIntKey() const {
+    return ValueOf(First(_ints));
+}
+float SaveKeys::GetFirstFloatKey() const {
+    return ValueOf(First(_floats));
+}
+std::string SaveKeys::GetFirstStringKey() const {
+    return ValueOf(First(_strings));
+}
+void SaveKeys::SaveFirstKey(int value) const {
+    Write(First(_ints), value);
+}
+void SaveKeys::SaveFirstKey(float value) const {
+    Write(First(_floats), value);
+}
+void SaveKeys::SaveFirstKey(const std::string& value) const {
+    Write(First(_strings), value);
+}
 
 bool SaveKeys::IsIntKeyPostfixInitialized(const std::string& postfix) const {
     return Existed(WithPostfix(_ints, postfix));
@@ -88,7 +108,9 @@ bool SaveKeys::IsFloatKeyPostfixInitialized(const std::string& postfix) const {
 bool SaveKeys::IsStringKeyPostfixInitialized(const std::string& postfix) const {
     return Existed(WithPostfix(_strings, postfix));
 }
-int SaveKeys::GetIntKeyPostfix(const std::string& postfix) const { return ValueOf(WithPostfix(_ints, postfix)); }
+int SaveKeys::GetIntKeyPostfix(const std::string& postfix) const {
+    return ValueOf(WithPostfix(_ints, postfix));
+}
 float SaveKeys::GetFloatKeyPostfix(const std::string& postfix) const {
     return ValueOf(WithPostfix(_floats, postfix));
 }
@@ -111,7 +133,8 @@ void SaveKeys::FindAnotherObjectsWithSameFirstKey() const {
     for (const auto& scene : engine::World::Current().Scenes().Loaded())
         for (int r = 0; r < scene->RootCount(); ++r)
             for (SaveKeys* other : scene->Root(r)->GetComponentsInChildren<SaveKeys>(true)) {
-                if (other == this || other->keys.empty() || other->keys.front().key != keys.front().key) continue;
+                if (other == this || other->keys.empty() || other->keys.front().key != keys.front().key)
+                    continue;
                 engine::Console::Info("Object with equal first key", other);
                 ++matches;
             }

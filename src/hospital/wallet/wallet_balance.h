@@ -1,8 +1,8 @@
 #pragma once
 // The rule that both wallets follow. A balance belongs to the run; its entry in the preferences store is set
 // at every change, so any save of the store holds the balance together with whatever it bought, and only the
-// save to disk waits: a second after the last change, and never longer than kMaxSaveDelay under steady income.
-// Nothing is written before the balance was loaded, so a change made before the wallet starts never
+// save to disk waits: a second after the last change, and never longer than kMaxSaveDelay under steady
+// income. Nothing is written before the balance was loaded, so a change made before the wallet starts never
 // overwrites a saved balance. Balances saturate and never wrap.
 
 #include <string>

@@ -27,7 +27,9 @@ content::GameTables Load(const fs::path& folder) {
 
 class GameTables : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { tables = new content::GameTables(Load(app::GameApp::DefaultAssets() / "tables")); }
+    static void SetUpTestSuite() {
+        tables = new content::GameTables(Load(app::GameApp::DefaultAssets() / "tables"));
+    }
     static void TearDownTestSuite() { delete tables; }
     static const content::GameTables& T() { return *tables; }
     static std::vector<std::string> Rooms() { return content::RoomNames(*T().world); }
@@ -56,8 +58,9 @@ TEST_F(GameTables, EveryRoomIsInEveryPerRoomTableWithPricesAboveZero) {
         if (room != "Trauma") {
             ASSERT_NE(FindRow(costs.roomCost, room), nullptr);
         }
-        for (const auto* table : {&costs.roomZonesCostsByLevels, &costs.bunkCost, &costs.assistantsCostsByLevels,
-                                  &costs.assistantsSpeedUpgradesCostsByLevels}) {
+        for (const auto* table :
+             {&costs.roomZonesCostsByLevels, &costs.bunkCost, &costs.assistantsCostsByLevels,
+              &costs.assistantsSpeedUpgradesCostsByLevels}) {
             const std::vector<int>* prices = FindRow(*table, room);
             ASSERT_NE(prices, nullptr);
             for (int price : *prices) EXPECT_GT(price, 0);
@@ -81,7 +84,8 @@ TEST_F(GameTables, StaffSpeedAndShopPricesCoverTheTopLevel) {
         EXPECT_EQ(FindRow(costs.assistantsSpeedUpgradesCostsByLevels, row.roomName)->size() + 1,
                   row.speedByLevels.size())
             << row.roomName;
-    EXPECT_EQ(FindRow(costs.playerShopUpgrades, "CashUpgrade")->size() + 1, T().level->cashMultipliersByLevels.size());
+    EXPECT_EQ(FindRow(costs.playerShopUpgrades, "CashUpgrade")->size() + 1,
+              T().level->cashMultipliersByLevels.size());
 }
 
 TEST_F(GameTables, TablesByOpenedRoomsHaveFourteenRows) {
@@ -94,7 +98,8 @@ TEST_F(GameTables, ACurePaysFromFivePilesInTraumaToTwentyFiveInSiren) {
     const auto& rewards = T().costs->patientReward;
     EXPECT_EQ(*FindRow(rewards, "Trauma"), 5);
     EXPECT_EQ(*FindRow(rewards, "Siren"), 25);
-    for (size_t i = 1; i < rewards.size(); ++i) EXPECT_GE(rewards[i].value, rewards[i - 1].value) << rewards[i].key;
+    for (size_t i = 1; i < rewards.size(); ++i)
+        EXPECT_GE(rewards[i].value, rewards[i - 1].value) << rewards[i].key;
 }
 
 TEST_F(GameTables, EachTeleportCostsAtMostTwoThirdsOfTheKeysItsLevelGives) {
@@ -161,9 +166,12 @@ private:
         std::function<void()> buy;
     };
 
-    int Reward(const Room& room) const { return *FindRow(_costs.patientReward, room.name) + CashLevelPiles(); }
+    int Reward(const Room& room) const {
+        return *FindRow(_costs.patientReward, room.name) + CashLevelPiles();
+    }
     int CashLevelPiles() const {
-        return static_cast<int>(_level.cashMultipliersByLevels[static_cast<size_t>(_shopLevels["CashUpgrade"])]);
+        return static_cast<int>(
+            _level.cashMultipliersByLevels[static_cast<size_t>(_shopLevels["CashUpgrade"])]);
     }
 
     double IncomePerSecond() const {
@@ -174,9 +182,11 @@ private:
             if (!room.open) continue;
             newest = &room;
             const auto& speeds = _level.assistantsSpeedUpgradesByLevels[i].speedByLevels;
-            perMinute += Reward(room) * std::min(room.hires, room.bunks) * speeds[static_cast<size_t>(room.speed)];
+            perMinute +=
+                Reward(room) * std::min(room.hires, room.bunks) * speeds[static_cast<size_t>(room.speed)];
             if (room.idle > 0)
-                perSecond += _costs.idlePointUpgradeCosts[i].upgradeData[static_cast<size_t>(room.idle - 1)].value;
+                perSecond +=
+                    _costs.idlePointUpgradeCosts[i].upgradeData[static_cast<size_t>(room.idle - 1)].value;
         }
         perMinute += Reward(*newest) * (newest->bunks >= 2 ? kDoctorCuresPerMinute : kDoctorCuresWithOneBunk);
         return perMinute / 60 + perSecond;
@@ -191,12 +201,15 @@ private:
             Room& room = _rooms[i];
             const std::string& n = room.name;
             if (!room.open) {
-                if (_rooms[i - 1].open) offer(*FindRow(_costs.roomCost, n), [&room] { room.open = true; }, kRoomPull);
+                if (_rooms[i - 1].open)
+                    offer(
+                        *FindRow(_costs.roomCost, n), [&room] { room.open = true; }, kRoomPull);
                 continue;
             }
             const int reachable = kBunksPerLine * (room.areas + 1);
             if (room.bunks < reachable)
-                offer(FindRow(_costs.bunkCost, n)->at(static_cast<size_t>(room.bunks)), [&room] { ++room.bunks; });
+                offer(FindRow(_costs.bunkCost, n)->at(static_cast<size_t>(room.bunks)),
+                      [&room] { ++room.bunks; });
             else if (room.areas < kAreas)
                 offer(FindRow(_costs.roomZonesCostsByLevels, n)->at(static_cast<size_t>(room.areas)),
                       [&room] { ++room.areas; });
@@ -278,7 +291,8 @@ TEST_F(BrokenTables, StopTheGameNamingTheFileTheLineAndWhatWasExpected) {
         const char* message;
     };
     const Case cases[] = {
-        {"costs.toml", "bunks = [5, 5, 10,", "bunks = [5, 0, 10,", "costs.toml:19: 'Trauma.bunks' is not valid"},
+        {"costs.toml", "bunks = [5, 5, 10,", "bunks = [5, 0, 10,",
+         "costs.toml:19: 'Trauma.bunks' is not valid"},
         {"costs.toml", "[\"Siren\"]\npatientReward = 25", "[\"Siren\"]\npatientRewards = 25",
          "'Siren.patientReward' is missing"},
         {"costs.toml", "areas = [90, 160]", "areas = [90]", "2 prices, each above 0"},

@@ -24,9 +24,18 @@ TEST_F(Economy, RoundsMultipliedPricesAsTheTablesPromise) {
         int paid;
     };
     const Case cases[] = {
-        {1, false, 250, 250},    {1.5f, false, 100, 150},  {1.5f, false, 130, 195}, {1.5f, false, 140, 300},
-        {1.5f, false, 1000, 1500}, {1.5f, false, 1010, 1600}, {0.5f, false, 300, 150}, {0.5f, false, 1234, 700},
-        {0.5f, false, 150, 75},  {0.7f, false, 287, 200},  {0.4f, false, 503, 300},  {1, true, 250, 300},
+        {1, false, 250, 250},
+        {1.5f, false, 100, 150},
+        {1.5f, false, 130, 195},
+        {1.5f, false, 140, 300},
+        {1.5f, false, 1000, 1500},
+        {1.5f, false, 1010, 1600},
+        {0.5f, false, 300, 150},
+        {0.5f, false, 1234, 700},
+        {0.5f, false, 150, 75},
+        {0.7f, false, 287, 200},
+        {0.4f, false, 503, 300},
+        {1, true, 250, 300},
         {2, false, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
     };
     for (const Case& c : cases) {
@@ -51,20 +60,26 @@ TEST_F(Economy, PricesComeFromTheTablesByKindKeyAndIndex) {
     costs.assistantsSpeedUpgradesCostsByLevels = {{"Infection", {10, 20, 30}}};
     costs.idlePointUpgradeCosts = {{"Infection", 0, "", {{1, 1, 15}, {2, 2, 25}}}};
     using K = EconomicScriptWithCallback;
-    EXPECT_EQ(EconomicManager::GetActualCostForEconomicScriptWithCallback(K::Sector, "Infection", 0, &costs), 100)
+    EXPECT_EQ(EconomicManager::GetActualCostForEconomicScriptWithCallback(K::Sector, "Infection", 0, &costs),
+              100)
         << "the first row wins";
-    EXPECT_EQ(EconomicManager::GetActualCostForEconomicScriptWithCallback(K::SectorZone, "Infection", 1, &costs), 80);
-    EXPECT_EQ(EconomicManager::GetActualCostForEconomicScriptWithCallback(K::SectorZone, "Infection", 2, &costs), 0)
+    EXPECT_EQ(
+        EconomicManager::GetActualCostForEconomicScriptWithCallback(K::SectorZone, "Infection", 1, &costs),
+        80);
+    EXPECT_EQ(
+        EconomicManager::GetActualCostForEconomicScriptWithCallback(K::SectorZone, "Infection", 2, &costs), 0)
         << "an index past the list is a configuration error";
     EXPECT_EQ(EconomicManager::GetActualCostForEconomicScriptWithCallback(K::Bunk, "Siren", 0, &costs), 0);
-    EXPECT_EQ(EconomicManager::GetActualCostForEconomicScriptWithCallback(K::AssistantSpeedUpgrades, "Infection",
-                                                                          0, &costs),
+    EXPECT_EQ(EconomicManager::GetActualCostForEconomicScriptWithCallback(K::AssistantSpeedUpgrades,
+                                                                          "Infection", 0, &costs),
               0)
         << "a list kind has no single price";
-    EXPECT_EQ(EconomicManager::GetActualCostsForEconomicScriptWithCallback(K::IdlePointUprade, "Infection", 0, &costs),
+    EXPECT_EQ(EconomicManager::GetActualCostsForEconomicScriptWithCallback(K::IdlePointUprade, "Infection", 0,
+                                                                           &costs),
               (std::vector<int>{15, 25}));
     EXPECT_TRUE(
-        EconomicManager::GetActualCostsForEconomicScriptWithCallback(K::Sector, "Infection", 0, &costs).empty());
+        EconomicManager::GetActualCostsForEconomicScriptWithCallback(K::Sector, "Infection", 0, &costs)
+            .empty());
 }
 
 class PriceHolder : public engine::Behaviour {
@@ -73,13 +88,13 @@ public:
     int price = 0;
     int updates = 0;
     void Register() {
-        price = EconomicManager::RegisterEconomicScriptWithCallback(EconomicScriptWithCallback::Sector, "Infection",
-                                                                    0, this, &PriceHolder::OnUpdateCost, costs);
+        price = EconomicManager::RegisterEconomicScriptWithCallback(
+            EconomicScriptWithCallback::Sector, "Infection", 0, this, &PriceHolder::OnUpdateCost, costs);
     }
     void OnUpdateCost() {
         ++updates;
-        price = EconomicManager::GetActualCostForEconomicScriptWithCallback(EconomicScriptWithCallback::Sector,
-                                                                            "Infection", 0, costs);
+        price = EconomicManager::GetActualCostForEconomicScriptWithCallback(
+            EconomicScriptWithCallback::Sector, "Infection", 0, costs);
     }
     void OnDestroy() override { EconomicManager::UnregisterCostCallback(this, &PriceHolder::OnUpdateCost); }
 };

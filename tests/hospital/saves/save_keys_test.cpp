@@ -13,9 +13,8 @@ namespace {
 class SavedKeys : public testing_support::WorldTest {
 protected:
     SaveKeys& Wake(std::vector<SaveKeyData> keys) {
-        engine::Object* o = world->Instantiate([&](engine::Object& root) {
-            root.AddComponent<SaveKeys>().keys = std::move(keys);
-        });
+        engine::Object* o = world->Instantiate(
+            [&](engine::Object& root) { root.AddComponent<SaveKeys>().keys = std::move(keys); });
         return *o->GetComponent<SaveKeys>();
     }
 };
@@ -57,8 +56,9 @@ TEST_F(SavedKeys, SavingSetsTheEntryButTheObjectKeepsWhatItReadAtWake) {
 
 TEST_F(SavedKeys, AnEmptyListIsReportedAndAnswersNothing) {
     std::vector<std::string> lines;
-    engine::Console::SetSink(
-        [&lines](engine::ConsoleLevel, const std::string& line, const engine::Tracked*) { lines.push_back(line); });
+    engine::Console::SetSink([&lines](engine::ConsoleLevel, const std::string& line, const engine::Tracked*) {
+        lines.push_back(line);
+    });
     SaveKeys& keys = Wake({});
     engine::Console::SetSink(nullptr);
     EXPECT_EQ(lines, std::vector<std::string>{"Bad save key"});

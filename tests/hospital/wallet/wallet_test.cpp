@@ -1,5 +1,6 @@
 // The wallets keep the player's money and keys across runs: every change sets the entry at once, the disk
-// follows within seconds even while money keeps coming, and nothing is written before the saved balance was read.
+// follows within seconds even while money keeps coming, and nothing is written before the saved balance was
+// read.
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ TEST_F(Wallet, ANewPlayerStartsWithTheStartBalanceAndItIsSavedWithinASecond) {
 TEST_F(Wallet, MoneyEarnedBeforeTheWalletStartsIsKeptAndNeverOverwritesTheSavedBalance) {
     Store().SetInt(PlayerMoney::kSaveKey, 500);
     PlayerMoney::AddMoney(7);
-    EXPECT_EQ(Store().GetInt(PlayerMoney::kSaveKey), 500) << "nothing is written before the balance is loaded";
+    EXPECT_EQ(Store().GetInt(PlayerMoney::kSaveKey), 500)
+        << "nothing is written before the balance is loaded";
     AddWallets();
     Frames(1);
     EXPECT_EQ(PlayerMoney::Money(), 507);
