@@ -71,7 +71,7 @@ void BuyableTriggerZone::Start() {
         _costLoaded = true;
     }
     ShowCost();
-    if (currencyIcon) currencyIcon->sprite = EconomicManager::GetCurrencyIcon(currency);
+    if (currencyIcon) currencyIcon->SetText(EconomicManager::GetCurrencyIcon(currency));
     if (lockedUI) lockedUI->SetLocalScale(isLocked ? 1.f : 0.f);
     if (unlockedUI) unlockedUI->SetLocalScale(isLocked ? 0.f : 1.f);
     onBought.Subscribe(this, [this] {

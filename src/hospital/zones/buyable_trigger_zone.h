@@ -31,7 +31,7 @@ public:
     float spendPerSecond = 20;
     float timeToGetMaxSpendSpeed = 1;
     engine::Ref<engine::Text> currentCostText;
-    engine::Ref<engine::Image> currencyIcon;
+    engine::Ref<engine::Text> currencyIcon;
     engine::Ref<engine::Object> lockedUI, unlockedUI;
     int maxFramesForUpdateCanvases = 2;
 
