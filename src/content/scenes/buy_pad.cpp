@@ -13,7 +13,7 @@
 namespace content {
 
 namespace {
-constexpr float kPadSize = 1.7f;
+constexpr float kPadSize = 2.1f;
 constexpr float kRim = .09f;
 constexpr float kPlateHeight = .05f;
 constexpr float kCorner = .3f;
@@ -55,9 +55,10 @@ BuyableTriggerZone& AddBuyPad(engine::Object& parent, const BuyPad& pad) {
     if (!pad.saveKey.empty()) root.AddComponent<SaveKeys>()._keys = {{pad.saveKey, PlayerPrefsFormats::Int}};
 
     models::AddMesh(root, "Rim", models::Plate({kPadSize, kPadSize}, kPlateHeight, kCorner, kRimColor));
-    models::AddMesh(root, "Plate",
-                    models::Plate({kPadSize - 2 * kRim, kPadSize - 2 * kRim}, kPlateHeight, kCorner - kRim, kPlate),
-                    {0, .005f, 0});
+    models::AddMesh(
+        root, "Plate",
+        models::Plate({kPadSize - 2 * kRim, kPadSize - 2 * kRim}, kPlateHeight, kCorner - kRim, kPlate),
+        {0, .005f, 0});
 
     // Lying face up, its top towards the far side of the screen (+X), read from above.
     engine::Object& face = *root.CreateChild("Face");
@@ -70,19 +71,19 @@ BuyableTriggerZone& AddBuyPad(engine::Object& parent, const BuyPad& pad) {
     const float side = (kPadSize - 2 * kRim) * kUnits;
     face.AddComponent<engine::RectTransform>().sizeDelta = {side, side};
 
-    Label(Element(face, "Icon", {0, side * .17f}, {side * .6f, side * .5f}), pad.icon, side * .42f, false);
+    Label(Element(face, "Icon", {0, side * .18f}, {side * .7f, side * .52f}), pad.icon, side * .46f, false);
 
-    engine::Object& price = Element(face, "Price", {0, -side * .27f}, {side * .86f, side * .34f});
+    engine::Object& price = Element(face, "Price", {0, -side * .26f}, {side * .88f, side * .38f});
     auto& tab = price.AddComponent<engine::Image>();
     tab.color = kTab;
     tab.cornerRadius = side * .12f;
     tab.lip = side * .04f;
     tab.lipColor = kTabLip;
     tab.raycastTarget = false;
-    engine::Text& currency =
-        Label(Element(price, "Currency", {-side * .28f, 0}, {side * .24f, side * .26f}), "", side * .2f, false);
-    engine::Text& cost =
-        Label(Element(price, "Cost", {side * .1f, 0}, {side * .52f, side * .3f}), "", side * .24f, true);
+    engine::Text& currency = Label(Element(price, "Currency", {-side * .3f, 0}, {side * .24f, side * .3f}),
+                                   "", side * .22f, false);
+    engine::Text& cost = Label(Element(price, "Cost", {side * .1f, side * .01f}, {side * .58f, side * .34f}),
+                               "", side * .3f, true);
 
     engine::Object& lock = Element(face, "Lock", {0, -side * .27f}, {side * .4f, side * .34f});
     Label(lock, "🔒", side * .26f, false);

@@ -1,7 +1,7 @@
 #pragma once
-// The price pad of a buy zone, lying on the floor: a navy plate with a white rim, the picture of what is sold,
-// and the remaining price on a green tab with the currency beside it. A lock shows instead of the price while
-// the zone is locked. The trigger is the pad's own square.
+// The price pad of a buy zone, lying on the floor: a navy plate with a white rim, the picture of what is
+// sold, and the remaining price on a green tab with the currency beside it. A lock shows instead of the price
+// while the zone is locked. The trigger is the pad's own square.
 
 #include <glm/vec3.hpp>
 #include <string>

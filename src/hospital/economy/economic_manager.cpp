@@ -60,29 +60,37 @@ int EconomicManager::GetActualCostForEconomicScriptWithCallback(EconomicScriptWi
                                                                 const CostsConfig* customTable) {
     const CostsConfig& costs = customTable ? *customTable : LevelCosts();
     switch (kind) {
-        case EconomicScriptWithCallback::Sector: return GetMultipliedCost(One(costs.roomCost, key));
+        case EconomicScriptWithCallback::Sector:
+            return GetMultipliedCost(One(costs.roomCost, key));
         case EconomicScriptWithCallback::SectorZone:
             return GetMultipliedCost(At(costs.roomZonesCostsByLevels, key, index));
-        case EconomicScriptWithCallback::Bunk: return GetMultipliedCost(At(costs.bunkCost, key, index));
-        case EconomicScriptWithCallback::AssistantStand: return GetMultipliedCost(One(costs.assistantsStandCost, key));
+        case EconomicScriptWithCallback::Bunk:
+            return GetMultipliedCost(At(costs.bunkCost, key, index));
+        case EconomicScriptWithCallback::AssistantStand:
+            return GetMultipliedCost(One(costs.assistantsStandCost, key));
         case EconomicScriptWithCallback::AssistantsCanTakeMoneyUpgrade:
             return GetMultipliedCost(One(costs.assistantsTakeMoneyCost, key));
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
 int EconomicManager::GetMoneyValue(MoneyType type) {
     switch (type) {
-        case MoneyType::Money: return PlayerMoney::Money();
-        case MoneyType::Key: return PlayerKeys::Keys();
+        case MoneyType::Money:
+            return PlayerMoney::Money();
+        case MoneyType::Key:
+            return PlayerKeys::Keys();
     }
     return 0;
 }
 
 bool EconomicManager::TrySpendMoney(MoneyType type, int amount) {
     switch (type) {
-        case MoneyType::Money: return PlayerMoney::TrySpendMoney(amount);
-        case MoneyType::Key: return PlayerKeys::TrySpendKeys(amount);
+        case MoneyType::Money:
+            return PlayerMoney::TrySpendMoney(amount);
+        case MoneyType::Key:
+            return PlayerKeys::TrySpendKeys(amount);
     }
     return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Turns the base prices of the cost tables into the prices paid, through one global cost multiplier, and keeps
-// every price holder current: a holder registers a listener when it starts, reads its price again whenever the
-// multiplier changes, and unregisters when it goes. It is also the buy zones' one entry to both wallets.
+// Turns the base prices of the cost tables into the prices paid, through one global cost multiplier, and
+// keeps every price holder current: a holder registers a listener when it starts, reads its price again
+// whenever the multiplier changes, and unregisters when it goes. It is also the buy zones' one entry to both
+// wallets.
 
 #include <string>
 
@@ -31,8 +32,8 @@ public:
 
     /// Adds the listener and returns the price now.
     template <class T>
-    static int RegisterEconomicScriptWithCallback(EconomicScriptWithCallback kind, const std::string& key, int index,
-                                                  T* owner, void (T::*listener)(),
+    static int RegisterEconomicScriptWithCallback(EconomicScriptWithCallback kind, const std::string& key,
+                                                  int index, T* owner, void (T::*listener)(),
                                                   const CostsConfig* customTable = nullptr) {
         onUpdateCostMultiplier().Subscribe(owner, listener);
         return GetActualCostForEconomicScriptWithCallback(kind, key, index, customTable);
@@ -42,8 +43,9 @@ public:
         onUpdateCostMultiplier().Unsubscribe(owner, listener);
     }
     /// The multiplied price of a one-price kind; 0 for the list kinds.
-    static int GetActualCostForEconomicScriptWithCallback(EconomicScriptWithCallback kind, const std::string& key,
-                                                          int index, const CostsConfig* customTable = nullptr);
+    static int GetActualCostForEconomicScriptWithCallback(EconomicScriptWithCallback kind,
+                                                          const std::string& key, int index,
+                                                          const CostsConfig* customTable = nullptr);
     static int GetMultipliedCost(int cost);
 
     static int GetMoneyValue(MoneyType type);

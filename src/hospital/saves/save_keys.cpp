@@ -16,14 +16,17 @@ auto First(const std::vector<E>& entries) -> decltype(E::value) {
 }  // namespace
 
 void SaveKeys::Awake() {
-    if (_keys.empty() || _keys.front().key.empty())
-        engine::Console::Error("Bad save key", &GetObject());
+    if (_keys.empty() || _keys.front().key.empty()) engine::Console::Error("Bad save key", &GetObject());
     engine::PrefsStore& prefs = GetWorld().Prefs();
     for (const SaveKeyData& row : _keys) {
         const bool existed = prefs.HasKey(row.key);
         switch (row.format) {
-            case PlayerPrefsFormats::Int: _ints.push_back({row.key, prefs.GetInt(row.key, 0), existed}); break;
-            case PlayerPrefsFormats::Float: _floats.push_back({row.key, prefs.GetFloat(row.key, 0), existed}); break;
+            case PlayerPrefsFormats::Int:
+                _ints.push_back({row.key, prefs.GetInt(row.key, 0), existed});
+                break;
+            case PlayerPrefsFormats::Float:
+                _floats.push_back({row.key, prefs.GetFloat(row.key, 0), existed});
+                break;
             case PlayerPrefsFormats::String:
                 _strings.push_back({row.key, prefs.GetString(row.key, ""), existed});
                 break;

@@ -29,8 +29,8 @@ void RoomBuyTriggerController::Awake() {
 void RoomBuyTriggerController::Start() {
     const GameLevelConfig& config = LevelConfig();
     _buyableZone->Initialize(config.roomsMoneyMaxSpendPerSecond, config.roomsTimeToGetMoneyMaxSpendSpeed);
-    UpdateCost(EconomicManager::RegisterEconomicScriptWithCallback(EconomicScriptWithCallback::Sector, roomName, 0,
-                                                                   this, &RoomBuyTriggerController::OnUpdateCost));
+    UpdateCost(EconomicManager::RegisterEconomicScriptWithCallback(
+        EconomicScriptWithCallback::Sector, roomName, 0, this, &RoomBuyTriggerController::OnUpdateCost));
 }
 
 void RoomBuyTriggerController::UpdateCost(int price) {

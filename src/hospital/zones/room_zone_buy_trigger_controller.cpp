@@ -19,10 +19,12 @@
 void RoomZoneBuyTriggerController::Start() {
     _buyableZone = GetComponent<BuyableTriggerZone>();
     const GameLevelConfig& config = LevelConfig();
-    _buyableZone->Initialize(config.roomsZonesMoneyMaxSpendPerSecond, config.roomsZonesTimeToGetMoneyMaxSpendSpeed);
+    _buyableZone->Initialize(config.roomsZonesMoneyMaxSpendPerSecond,
+                             config.roomsZonesTimeToGetMoneyMaxSpendSpeed);
     _registered = true;
     UpdateCost(EconomicManager::RegisterEconomicScriptWithCallback(
-        EconomicScriptWithCallback::SectorZone, roomName, roomZoneIndex, this, &RoomZoneBuyTriggerController::OnUpdateCost));
+        EconomicScriptWithCallback::SectorZone, roomName, roomZoneIndex, this,
+        &RoomZoneBuyTriggerController::OnUpdateCost));
 }
 
 bool RoomZoneBuyTriggerController::IsBought() const {
@@ -35,12 +37,13 @@ void RoomZoneBuyTriggerController::UpdateCost(int price) {
 }
 
 void RoomZoneBuyTriggerController::OnUpdateCost() {
-    UpdateCost(EconomicManager::GetActualCostForEconomicScriptWithCallback(EconomicScriptWithCallback::SectorZone,
-                                                                           roomName, roomZoneIndex));
+    UpdateCost(EconomicManager::GetActualCostForEconomicScriptWithCallback(
+        EconomicScriptWithCallback::SectorZone, roomName, roomZoneIndex));
 }
 
 void RoomZoneBuyTriggerController::OnDestroy() {
-    if (_registered) EconomicManager::UnregisterCostCallback(this, &RoomZoneBuyTriggerController::OnUpdateCost);
+    if (_registered)
+        EconomicManager::UnregisterCostCallback(this, &RoomZoneBuyTriggerController::OnUpdateCost);
 }
 
 void RoomZoneBuyTriggerController::OnDisable() {
@@ -67,8 +70,8 @@ void RoomZoneBuyTriggerController::FadeButton(bool show) {
     group->interactable = show;
     const engine::Ref<engine::Object> buttonRef(&button);
     engine::Tween fade = engine::tweens::Float(
-        *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, show ? 1.f : 0.f,
-        kButtonFadeSeconds);
+        *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; },
+        show ? 1.f : 0.f, kButtonFadeSeconds);
     if (!show)
         fade.OnComplete([buttonRef] {
             if (buttonRef) buttonRef->SetActive(false);

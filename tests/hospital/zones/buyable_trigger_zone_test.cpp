@@ -1,5 +1,5 @@
-// Buying by standing: after a short wait the zone drains the wallet at a ramping rate into its remaining price,
-// keeps that remainder in the saves at every payment, and comes back bought at load.
+// Buying by standing: after a short wait the zone drains the wallet at a ramping rate into its remaining
+// price, keeps that remainder in the saves at every payment, and comes back bought at load.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ TEST_F(BuyZone, DrainsTheWalletAtARampingRateAndStoresTheRemainderAtEveryPayment
         int paidMin, paidMax;
     };
     double elapsed = 2.0 / 60;  // the frames that started the level
-    for (const Row& row : {Row{0.5, 0, 0}, Row{1.5, 3, 6}, Row{2.5, 17, 21}, Row{3.5, 36, 41}, Row{6.3, 90, 99}}) {
+    for (const Row& row :
+         {Row{0.5, 0, 0}, Row{1.5, 3, 6}, Row{2.5, 17, 21}, Row{3.5, 36, 41}, Row{6.3, 90, 99}}) {
         SCOPED_TRACE(row.until);
         Seconds(row.until - elapsed);
         elapsed = row.until;

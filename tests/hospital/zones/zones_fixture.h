@@ -42,8 +42,8 @@ protected:
         _start = start;
         PlayerMoney::SetMoney(start.money);
         StartLevel([&](engine::Object& stage, LevelLinkHub& hub) {
-            zone = &content::AddBuyPad(stage, {.at = start.at, .currency = start.currency, .price = start.price,
-                                               .saveKey = kKey});
+            zone = &content::AddBuyPad(
+                stage, {.at = start.at, .currency = start.currency, .price = start.price, .saveKey = kKey});
             zone->Initialize(20, 2);
             zone->onBought.Subscribe([this] { ++boughtEvents; });
             if (extra) extra(stage, hub);
