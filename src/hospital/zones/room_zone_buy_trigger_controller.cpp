@@ -9,6 +9,8 @@
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "services/ads/ad_rewarded.h"
 #include "services/ads/ad_wrapper.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/resource_events_manager.h"
 #include "services/analytics/stats_wrapper.h"
 #include "services/haptics/vibro_manager.h"
 #include "shell/level/level_link_hub.h"
@@ -49,8 +51,12 @@ void RoomZoneBuyTriggerController::OnDestroy() {
 void RoomZoneBuyTriggerController::OnDisable() {
     if (IsTornDown() || !_buyableZone || !_buyableZone->IsBought()) return;
     if (!LevelController::IsLivePurchase()) return;
+    if (LevelLinkHub* hub = LevelLinkHub::i())
+        if (AnalyticsManager* analytics = hub->GetModule<AnalyticsManager>())
+            analytics->OnRoomZoneBought(*this);
     if (LevelController::IsZelEngineInjected())
         if (Fenwyn::VibroManager* haptics = Fenwyn::VibroManager::Current()) haptics->RecieveZone();
+    ResourceEventsManager::OnUnlockLine(_basicCost);
 }
 
 void RoomZoneBuyTriggerController::OnTriggerEnter(engine::Collider& other) {
