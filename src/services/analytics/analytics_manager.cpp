@@ -184,17 +184,7 @@ void AnalyticsManager::CheckForUnlockAllZonesFull() {
     const std::string level = std::to_string(_currentSceneIndex);
     if (Has(kUnlockAllZonesFull + level) || !Has(kUnlockAllZones + level)) return;
     if (!AllBought(allBunks)) return;
-    if (analyticsConnected) {
-        StoreFlag(kUnlockAllZonesFull + level);
-        DebugLine("Event: unlockAllZonesFull for scene " + level);
-    }
-    if (!AllLevelsHave(kUnlockAllZonesFull)) return;
-    DebugLine("Event: unlockAllZonesFull");
-    if (analyticsConnected) {
-        StoreFlag(kUnlockAllZonesFull);
-        StatsWrapper::Track(TrackId::UnlockAllSectorsFull);
-    }
-    CheckForUnlockAllGame();
+    if (ReachMilestone(kUnlockAllZonesFull, TrackId::UnlockAllSectorsFull)) CheckForUnlockAllGame();
 }
 
 void AnalyticsManager::CheckForUnlockAllGame() {
@@ -205,16 +195,22 @@ void AnalyticsManager::CheckForUnlockAllGame() {
     DebugLine("Check assistance upgrades start " + level);
     for (const auto& manager : allAssistantsManagers)
         if (manager && (manager->CanUpgradeSpeed() || !manager->AssistantsCanTakeMoney())) return;
+    ReachMilestone(kUnlockAllGame, TrackId::UnlockAllGame);
+}
+
+bool AnalyticsManager::ReachMilestone(const std::string& prefix, TrackId gameWide) {
+    const std::string level = std::to_string(_currentSceneIndex);
     if (analyticsConnected) {
-        StoreFlag(kUnlockAllGame + level);
-        DebugLine("Event: unlockAllGame for scene " + level);
+        StoreFlag(prefix + level);
+        DebugLine(fmt::format("Event: {} for scene {}", prefix, level));
     }
-    if (!AllLevelsHave(kUnlockAllGame)) return;
-    DebugLine("Event: unlockAllGame");
+    if (!AllLevelsHave(prefix)) return false;
+    DebugLine("Event: " + prefix);
     if (analyticsConnected) {
-        StoreFlag(kUnlockAllGame);
-        StatsWrapper::Track(TrackId::UnlockAllGame);
+        StoreFlag(prefix);
+        StatsWrapper::Track(gameWide);
     }
+    return true;
 }
 
 void AnalyticsManager::SendUserRatedApp(int rating) {
