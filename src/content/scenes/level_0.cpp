@@ -4,6 +4,7 @@
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/doctor.h"
 #include "content/scenes/levels.h"
+#include "content/scenes/reports.h"
 #include "content/scenes/trauma.h"
 #include "content/scenes/treatment.h"
 #include "content/tables/game_tables.h"
@@ -37,6 +38,7 @@ void BuildLevel0(engine::Scene& scene) {
     hub.parameters = {resources.Load<GameLevelConfig>(kGameTables), resources.Load<CostsConfig>(kGameTables),
                       resources.Load<GameNamesAndIndexesData>(kGameTables),
                       std::shared_ptr<engine::Asset>(MedicineCatalogue())};
+    AddLevelController(scene);
 
     engine::Object* stage = scene.CreateRoot("Stage");
     models::BuildHall(*stage->CreateChild("Hall"));
@@ -52,6 +54,7 @@ void BuildLevel0(engine::Scene& scene) {
     AddMedicineStand(*props, MedicineType::Bandage, kBandageStand, -90);
     AddMedicineStand(*props, MedicineType::Tablet, kTabletStand, -90);
     AddCashPiles(*props, kCashBlock, kStartPiles);
+    AddLevelReporters(*stage, hub);
 }
 
 }  // namespace content

@@ -223,12 +223,11 @@ bool EconomicManager::TrySpendMoney(MoneyType type, int amount) {
     return false;
 }
 
-engine::Sprite EconomicManager::GetCurrencyIcon(MoneyType type) {
-    EconomicManager* manager = i();
-    if (!manager) return {};
-    const std::string name = type == MoneyType::Key ? "Key" : "Money";
-    for (const NamedSprite& icon : manager->moneyIconSpriteAtlas)
-        if (icon.name == name) return icon.sprite;
+std::string EconomicManager::GetCurrencyIcon(MoneyType type) {
+    const std::vector<StringString> icons = i() ? i()->moneyIconSpriteAtlas : DefaultCurrencyIcons();
+    const std::string_view name = engine::EnumName(type);
+    for (const StringString& icon : icons)
+        if (icon.key == name) return icon.value;
     return {};
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas/texture.h"
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
+#include "framework/behaviours/value_records.h"
 #include "hospital/wallet/money_type.h"
 
 class CostsConfig;
@@ -30,20 +30,16 @@ enum class EconomicScriptWithCallback {
 /// Prices asked for at the moment of a purchase on a screen.
 enum class EconomicScriptWithoutCallback { AssistantsCosts = 0 };
 
-/// One icon of the currency atlas, found by name.
-struct NamedSprite {
-    std::string name;
-    engine::Sprite sprite;
-};
-
 class EconomicManager : public engine::Behaviour {
 public:
     // Set by the scene.
     /// Values for the two designer actions UpdateCostMultiplier and UpdateSegmmentCostMultiplier.
     float newCostMultiplier = 1;
     float newSegmentCostMultiplier = 1;
-    /// The currency icons, named "Money" and "Key".
-    std::vector<NamedSprite> moneyIconSpriteAtlas;
+    /// The currency icons as glyphs of the icon font, named after the currency ("Money", "Key").
+    std::vector<StringString> moneyIconSpriteAtlas = DefaultCurrencyIcons();
+
+    static std::vector<StringString> DefaultCurrencyIcons() { return {{"Money", "💵"}, {"Key", "🔑"}}; }
 
     static EconomicManager* i();
     static engine::Event<>& onUpdateCostMultiplier();
@@ -107,8 +103,8 @@ public:
 
     static int GetMoneyValue(MoneyType type);
     static bool TrySpendMoney(MoneyType type, int amount);
-    /// The icon named after the currency, or none when the first scene has no economy or no such icon.
-    static engine::Sprite GetCurrencyIcon(MoneyType type);
+    /// The icon named after the currency; the default glyph while the first scene has no economy.
+    static std::string GetCurrencyIcon(MoneyType type);
 
 private:
     void Awake() override;

@@ -38,12 +38,8 @@ bool WalletBalance::TrySpend(int amount) {
 
 int WalletBalance::Load(int startValue, bool checkBalance) {
     _checkBalance = checkBalance;
-    const int stored = engine::World::Current().Prefs().GetInt(_key, startValue);
-    // What was earned before the first load is kept on top of the saved balance; a later wallet start finds
-    // the entry already up to date.
-    const int earlier = _loaded ? 0 : _value;
     _loaded = true;
-    Set(Saturate(static_cast<int64_t>(stored) + earlier));
+    Set(engine::World::Current().Prefs().GetInt(_key, startValue));
     return _value;
 }
 

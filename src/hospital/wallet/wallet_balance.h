@@ -33,8 +33,7 @@ public:
     /// With the check on, false and no change when the balance is smaller than the amount.
     bool TrySpend(int amount);
 
-    /// The wallet's start: reads the entry (startValue when it is missing) and keeps what was earned before.
-    /// Returns the balance.
+    /// The wallet's start: the balance becomes the entry (startValue when it is missing). Returns it.
     int Load(int startValue, bool checkBalance);
     /// The haptic of money or keys received, once the first level has started.
     static void PlayMoneyHaptic();

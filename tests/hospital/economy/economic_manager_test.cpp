@@ -127,7 +127,10 @@ TEST_F(Economy, TheWalletEntrySpendsTheRightCurrency) {
     EXPECT_TRUE(EconomicManager::TrySpendMoney(MoneyType::Key, 2));
     EXPECT_EQ(PlayerKeys::Keys(), 1);
     EXPECT_EQ(PlayerMoney::Money(), 10);
-    EXPECT_FALSE(EconomicManager::GetCurrencyIcon(MoneyType::Money).Valid()) << "no economy in the scene";
+    auto& economy = scene->CreateRoot("Economy")->AddComponent<EconomicManager>();
+    economy.moneyIconSpriteAtlas = {{"Key", "K"}, {"Money", "M"}};
+    EXPECT_EQ(EconomicManager::GetCurrencyIcon(MoneyType::Key), "K");
+    EXPECT_EQ(EconomicManager::GetCurrencyIcon(MoneyType::Money), "M");
 }
 
 }  // namespace

@@ -38,14 +38,18 @@ TEST_F(Wallet, ANewPlayerStartsWithTheStartBalanceAndItIsSavedWithinASecond) {
     EXPECT_GT(DiskSaves(), before);
 }
 
-TEST_F(Wallet, MoneyEarnedBeforeTheWalletStartsIsKeptAndNeverOverwritesTheSavedBalance) {
+TEST_F(Wallet, AChangeBeforeTheWalletStartsNeverOverwritesTheSavedBalance) {
     Store().SetInt(PlayerMoney::kSaveKey, 500);
     PlayerMoney::AddMoney(7);
+    Frames(90);
     EXPECT_EQ(Store().GetInt(PlayerMoney::kSaveKey), 500)
         << "nothing is written before the balance is loaded";
     AddWallets();
+    world->SetPaused(true);  // the app goes to the background before the wallet's first frame
+    world->SetPaused(false);
+    EXPECT_EQ(Store().GetInt(PlayerMoney::kSaveKey), 500);
     Frames(1);
-    EXPECT_EQ(PlayerMoney::Money(), 507);
+    EXPECT_EQ(PlayerMoney::Money(), 500);
 }
 
 TEST_F(Wallet, EveryChangeSetsTheEntryAtOnceSoAnySaveHoldsTheBalanceWithWhatItBought) {
