@@ -91,12 +91,10 @@ private:
     void InitializeParameters();
     void Begin(engine::Routine routine);
     engine::Routine WaitStandRoutine(Callback callback);
-    engine::Routine PatientRoutine(engine::Ref<PatientController> patient, PatientState good,
-                                   PatientState good2, Callback callback, Callback failedCallback);
-    engine::Routine BunkRoutine(engine::Ref<BunkController> bunk, Callback callback, Callback failedCallback);
-    engine::Routine StandRoutine(engine::Ref<MedicineStandController> stand,
-                                 engine::Ref<PatientController> patient, Callback callback,
-                                 Callback failedCallback);
+    using Keep = std::function<bool()>;
+    /// Follows the target until within arrival; fails as soon as keep no longer holds.
+    engine::Routine Errand(engine::Ref<engine::Object> target, float arrival, Keep keep, Callback callback,
+                           Callback failedCallback);
     /// Re-targets when the agent has reached its destination; true when it did.
     bool RetargetWhenReached(const glm::vec3& target);
     bool Within(const glm::vec3& target, float radius) const;
