@@ -1,37 +1,54 @@
 #include "hospital/wallet/player_money.h"
 
-#include <limits>
-
 #include "engine/core/run_state.h"
+#include "hospital/wallet/wallet_balance.h"
 
 namespace {
-struct Wallet {
-    int money = 0;
-    engine::Event<> onUpdateMoney;
+struct MoneyWallet {
+    WalletBalance balance{PlayerMoney::kSaveKey};
 };
+WalletBalance& Balance() {
+    return engine::RunState<MoneyWallet>().balance;
+}
 }  // namespace
 
 engine::Event<>& PlayerMoney::onUpdateMoney() {
-    return engine::RunState<Wallet>().onUpdateMoney;
+    return Balance().OnUpdate();
 }
 
 int PlayerMoney::Money() {
-    return engine::RunState<Wallet>().money;
+    return Balance().Value();
 }
 
 void PlayerMoney::SetMoney(int money) {
-    engine::RunState<Wallet>().money = money;
-    onUpdateMoney().Raise();
+    Balance().Set(money);
 }
 
 void PlayerMoney::AddMoney(int amount) {
-    const long long sum = static_cast<long long>(Money()) + amount;
-    SetMoney(static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    Balance().Add(amount);
+    WalletBalance::PlayMoneyHaptic();
 }
 
 bool PlayerMoney::TrySpendMoney(int amount) {
-    if (Money() < amount) return false;
-    SetMoney(Money() - amount);
-    return true;
+    return Balance().TrySpend(amount);
+}
+
+void PlayerMoney::Start() {
+    startMoney = Balance().Load(startMoney, checkBalanceBeforeUseMoney);
+}
+
+void PlayerMoney::Update() {
+    Balance().Tick();
+}
+
+void PlayerMoney::OnDestroy() {
+    Balance().SaveNow();
+}
+
+void PlayerMoney::OnApplicationPause(bool) {
+    Balance().SaveNow();
+}
+
+void PlayerMoney::OnApplicationQuit() {
+    Balance().SaveNow();
 }
