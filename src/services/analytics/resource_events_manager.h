@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/device/analytics.h"
 #include "engine/scene/behaviour.h"
 
 class ResourceEventsManager : public engine::Behaviour {
@@ -35,7 +36,7 @@ public:
     static void SinkProgressionMoney(int money, const std::string& itemId);
 
     /// One resource event, unchanged.
-    static void SendEvent(bool source, const std::string& currency, float amount, const std::string& itemType,
+    static void SendEvent(engine::device::ResourceFlow flow, const std::string& currency, float amount, const std::string& itemType,
                           const std::string& itemId);
 
 private:
