@@ -7,6 +7,7 @@
 #include "hospital/patients/patient_spawn_manager.h"
 #include "hospital/props/chill_zone_manager.h"
 #include "hospital/zones/level_switcher.h"
+#include "shell/level/level_manager.h"
 #include "services/ads/ad_interstitial.h"
 #include "services/ads/ad_settings.h"
 #include "services/ads/ad_wrapper.h"

@@ -12,6 +12,8 @@
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/config/game_names_and_indexes_data.h"
 #include "hospital/staff/assistant_controller.h"
+#include "hospital/staff/assistant_inventory.h"
+#include "hospital/staff/assistant_movement.h"
 #include "hospital/staff/assistants_manager.h"
 #include "hospital/zones/room_buy_trigger_controller.h"
 #include "hospital/zones/room_zone_buy_trigger_controller.h"
