@@ -1,6 +1,7 @@
 #include "hospital/zones/room_buy_trigger_controller.h"
 
 #include "engine/core/run_state.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/scene/world.h"
 #include "hospital/config/game_level_config.h"
 #include "hospital/economy/economic_manager.h"
