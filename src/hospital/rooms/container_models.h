@@ -80,3 +80,35 @@ public:
     virtual ~IOnlineModel() = default;
     virtual bool IsOnline() const = 0;
 };
+
+namespace model_lists {
+
+/// Pointers to the elements of a node's own list.
+template <class T>
+std::vector<const T*> Own(const std::vector<T>& items) {
+    std::vector<const T*> result;
+    result.reserve(items.size());
+    for (const T& item : items) result.push_back(&item);
+    return result;
+}
+
+/// The concatenation of what each child answers, in child order.
+template <class Child, class Ask>
+auto Gather(const std::vector<Child>& children, Ask ask) {
+    decltype(ask(children.front())) result;
+    for (const Child& child : children) {
+        auto part = ask(child);
+        result.insert(result.end(), part.begin(), part.end());
+    }
+    return result;
+}
+
+/// The sum of what each child counts.
+template <class Child, class Count>
+int Sum(const std::vector<Child>& children, Count count) {
+    int total = 0;
+    for (const Child& child : children) total += count(child);
+    return total;
+}
+
+}  // namespace model_lists

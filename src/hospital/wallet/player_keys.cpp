@@ -7,48 +7,36 @@ namespace {
 struct KeysWallet {
     WalletBalance balance{PlayerKeys::kSaveKey};
 };
-WalletBalance& Balance() {
+WalletBalance& KeysBalance() {
     return engine::RunState<KeysWallet>().balance;
 }
 }  // namespace
 
 engine::Event<>& PlayerKeys::onUpdateKeys() {
-    return Balance().OnUpdate();
+    return KeysBalance().OnUpdate();
 }
 
 int PlayerKeys::Keys() {
-    return Balance().Value();
+    return KeysBalance().Value();
 }
 
 void PlayerKeys::SetKeys(int keys) {
-    Balance().Set(keys);
+    KeysBalance().Set(keys);
 }
 
 void PlayerKeys::AddKeys(int amount) {
-    Balance().Add(amount);
+    KeysBalance().Add(amount);
     WalletBalance::PlayMoneyHaptic();
 }
 
 bool PlayerKeys::TrySpendKeys(int amount) {
-    return Balance().TrySpend(amount);
+    return KeysBalance().TrySpend(amount);
 }
 
-void PlayerKeys::Start() {
-    startKeys = Balance().Load(startKeys, checkBalanceBeforeUseKeys);
+WalletBalance& PlayerKeys::Balance() const {
+    return KeysBalance();
 }
 
-void PlayerKeys::Update() {
-    Balance().Tick();
-}
-
-void PlayerKeys::OnDestroy() {
-    Balance().SaveNow();
-}
-
-void PlayerKeys::OnApplicationPause(bool) {
-    Balance().SaveNow();
-}
-
-void PlayerKeys::OnApplicationQuit() {
-    Balance().SaveNow();
+void PlayerKeys::LoadBalance() {
+    startKeys = KeysBalance().Load(startKeys, checkBalanceBeforeUseKeys);
 }

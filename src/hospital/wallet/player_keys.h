@@ -3,9 +3,9 @@
 // and line drops and pay for the teleports onward.
 
 #include "engine/core/event.h"
-#include "engine/scene/behaviour.h"
+#include "hospital/wallet/wallet_balance.h"
 
-class PlayerKeys : public engine::Behaviour {
+class PlayerKeys : public WalletBehaviour {
 public:
     static constexpr const char* kSaveKey = "Player_keys";
 
@@ -21,9 +21,6 @@ public:
     static bool TrySpendKeys(int amount);
 
 private:
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
+    WalletBalance& Balance() const override;
+    void LoadBalance() override;
 };

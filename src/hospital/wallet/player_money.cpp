@@ -7,48 +7,36 @@ namespace {
 struct MoneyWallet {
     WalletBalance balance{PlayerMoney::kSaveKey};
 };
-WalletBalance& Balance() {
+WalletBalance& MoneyBalance() {
     return engine::RunState<MoneyWallet>().balance;
 }
 }  // namespace
 
 engine::Event<>& PlayerMoney::onUpdateMoney() {
-    return Balance().OnUpdate();
+    return MoneyBalance().OnUpdate();
 }
 
 int PlayerMoney::Money() {
-    return Balance().Value();
+    return MoneyBalance().Value();
 }
 
 void PlayerMoney::SetMoney(int money) {
-    Balance().Set(money);
+    MoneyBalance().Set(money);
 }
 
 void PlayerMoney::AddMoney(int amount) {
-    Balance().Add(amount);
+    MoneyBalance().Add(amount);
     WalletBalance::PlayMoneyHaptic();
 }
 
 bool PlayerMoney::TrySpendMoney(int amount) {
-    return Balance().TrySpend(amount);
+    return MoneyBalance().TrySpend(amount);
 }
 
-void PlayerMoney::Start() {
-    startMoney = Balance().Load(startMoney, checkBalanceBeforeUseMoney);
+WalletBalance& PlayerMoney::Balance() const {
+    return MoneyBalance();
 }
 
-void PlayerMoney::Update() {
-    Balance().Tick();
-}
-
-void PlayerMoney::OnDestroy() {
-    Balance().SaveNow();
-}
-
-void PlayerMoney::OnApplicationPause(bool) {
-    Balance().SaveNow();
-}
-
-void PlayerMoney::OnApplicationQuit() {
-    Balance().SaveNow();
+void PlayerMoney::LoadBalance() {
+    startMoney = MoneyBalance().Load(startMoney, checkBalanceBeforeUseMoney);
 }

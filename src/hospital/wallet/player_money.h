@@ -4,9 +4,9 @@
 // first scene loads the balance when it starts and keeps the disk up to date.
 
 #include "engine/core/event.h"
-#include "engine/scene/behaviour.h"
+#include "hospital/wallet/wallet_balance.h"
 
-class PlayerMoney : public engine::Behaviour {
+class PlayerMoney : public WalletBehaviour {
 public:
     static constexpr const char* kSaveKey = "Player_money";
 
@@ -26,9 +26,6 @@ public:
     static bool TrySpendMoney(int amount);
 
 private:
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
+    WalletBalance& Balance() const override;
+    void LoadBalance() override;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/scene/behaviour.h"
 
 class WalletBalance {
 public:
@@ -54,4 +55,20 @@ private:
     bool _needSave = false;
     double _timeToNextSave = 0;
     double _saveDeadline = 0;
+};
+
+/// What both wallet behaviours do with their balance: load it when they start, save it when the time comes,
+/// and at once when they are destroyed, the app pauses or resumes, or it quits.
+class WalletBehaviour : public engine::Behaviour {
+protected:
+    virtual WalletBalance& Balance() const = 0;
+    /// Loads the balance with the behaviour's own start value and balance check.
+    virtual void LoadBalance() = 0;
+
+private:
+    void Start() override { LoadBalance(); }
+    void Update() override { Balance().Tick(); }
+    void OnDestroy() override { Balance().SaveNow(); }
+    void OnApplicationPause(bool) override { Balance().SaveNow(); }
+    void OnApplicationQuit() override { Balance().SaveNow(); }
 };

@@ -7,6 +7,8 @@
 #include "engine/widgets/joystick.h"
 #include "framework/core/zel_engine.h"
 #include "framework/delayed/zel_delayed.h"
+#include "hospital/config/game_configs.h"
+#include "hospital/economy/economic_manager.h"
 #include "services/ads/ad_wrapper.h"
 #include "services/analytics/stats_wrapper.h"
 #include "services/remote/remote_config.h"
@@ -29,6 +31,7 @@ void Game::Configure(Zelmora::Inject::IInjectContainer& container) {
     _levelManager = GetComponent<LevelManager>();
     container.RegisterSingleton<Game>(*this);
     if (_levelManager) container.RegisterSingleton<LevelManager>(*_levelManager);
+    if (GameConfigs* configs = gameConfigs.Get()) container.RegisterSingleton<GameConfigs>(*configs);
 }
 
 void Game::Start() {
@@ -61,7 +64,18 @@ void Game::Start() {
 }
 
 void Game::ApplyRemoteParameters() {
-    ApplyRemoteParameterValues();
+    // What was parsed before a malformed key takes effect all the same.
+    auto handOn = [this] {
+        EconomicManager::ApplyRemoteEconomy();
+        if (GameConfigs* configs = gameConfigs.Get()) configs->ApplyRemoteDailyRewards();
+    };
+    try {
+        ApplyRemoteParameterValues();
+    } catch (...) {
+        handOn();
+        throw;
+    }
+    handOn();
 }
 
 void Game::UpdateConfigHandler() {

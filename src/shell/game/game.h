@@ -6,6 +6,7 @@
 #include "framework/inject/zel_inject.h"
 #include "framework/logger/z.h"
 
+class GameConfigs;
 class LevelManager;
 
 namespace Kelvane {
@@ -15,11 +16,14 @@ public:
     // Set by the scene.
     Verbosity verbosity = Verbosity::None;
     bool stripHtmlTags = false;
+    /// The holder of the tuning assets; its level configuration receives the daily-reward switches.
+    engine::Ref<GameConfigs> gameConfigs;
 
     LevelManager* GetLevelManager() const { return _levelManager.Get(); }
 
-    /// Turns the remote keys into game parameters, with the values available now. A malformed value of a
-    /// strictly read key throws RemoteParameterError; the keys before it keep their new values.
+    /// Turns the remote keys into game parameters, with the values available now, and hands the economy and
+    /// the daily-reward switches on. A malformed value of a strictly read key throws RemoteParameterError;
+    /// the keys before it keep their new values.
     void ApplyRemoteParameters();
 
 protected:
