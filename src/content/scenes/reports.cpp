@@ -2,7 +2,6 @@
 
 #include "engine/scene/object.h"
 #include "hospital/beds/bunk_controller.h"
-#include "hospital/staff/assistants_manager.h"
 #include "hospital/zones/room_buy_trigger_controller.h"
 #include "hospital/zones/room_zone_buy_trigger_controller.h"
 #include "services/ads/inter_controller.h"
@@ -23,7 +22,6 @@ void AddLevelReporters(engine::Object& stage, LevelLinkHub& hub) {
     auto& analytics = stage.CreateChild("Analytics")->AddComponent<AnalyticsManager>();
     analytics.gameSceneCounts = kGameSceneCounts;
     ListAll(stage, analytics.allBunks);
-    ListAll(stage, analytics.allAssistantsManagers);
     ListAll(stage, analytics.allRooms);
     ListAll(stage, analytics.allRoomsZones);
     hub.modules.emplace_back(scheduler);

@@ -229,8 +229,6 @@ void AnalyticsManager::FillAllObjects() {
         for (int r = 0; r < scene->RootCount(); ++r) {
             engine::Object* root = scene->Root(r);
             for (auto* bunk : root->GetComponentsInChildren<BunkController>(true)) allBunks.emplace_back(*bunk);
-            for (auto* manager : root->GetComponentsInChildren<AssistantsManager>(true))
-                allAssistantsManagers.emplace_back(*manager);
             for (auto* room : root->GetComponentsInChildren<RoomBuyTriggerController>(true))
                 allRooms.emplace_back(*room);
             for (auto* zone : root->GetComponentsInChildren<RoomZoneBuyTriggerController>(true))
