@@ -4,6 +4,7 @@
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/doctor.h"
 #include "content/scenes/levels.h"
+#include "content/scenes/reports.h"
 #include "content/scenes/trauma.h"
 #include "content/scenes/treatment.h"
 #include "engine/physics/collider.h"
@@ -45,6 +46,7 @@ void BuildLevel0(engine::Scene& scene) {
     AddMedicineStand(*props, MedicineType::Bandage, kBandageStand, -90);
     AddMedicineStand(*props, MedicineType::Tablet, kTabletStand, -90);
     AddCashPiles(*props, kCashBlock, kStartPiles);
+    AddLevelReporters(*stage, hub);
 }
 
 }  // namespace content

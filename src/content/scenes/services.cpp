@@ -7,6 +7,8 @@
 #include "content/tables/table_file.h"
 #include "engine/scene/scene.h"
 #include "services/ads/ad_wrapper.h"
+#include "services/analytics/attribution_analytics_manager.h"
+#include "services/analytics/resource_events_manager.h"
 #include "services/analytics/stats_wrapper.h"
 #include "services/haptics/vibro_manager.h"
 #include "ui/overlays/house_adverts.h"
@@ -76,6 +78,10 @@ void BuildServices(engine::Scene& shell, const ServiceSettings& settings) {
     engine::Object* adverts = shell.CreateRoot("Adverts");
     adverts->AddComponent<Kelvane::AdWrapper>();
     adverts->AddComponent<HouseAdvertPresenter>();
+
+    engine::Object* reporters = shell.CreateRoot("Reporters");
+    reporters->AddComponent<ResourceEventsManager>();
+    reporters->AddComponent<AttributionAnalyticsManager>();
 
     engine::Object* haptics = shell.CreateRoot("Haptics");
     haptics->AddComponent<Fenwyn::VibroManager>();

@@ -23,8 +23,8 @@ struct ServiceSettings {
 /// Reads assets/settings/services.toml: the advert key and units, and the remote keys' defaults.
 ServiceSettings ReadServiceSettings(const TableFile& table);
 
-/// The remote configuration, the analytics and advert wrappers with the house adverts' presenter, and
-/// haptics.
+/// The remote configuration, the analytics and advert wrappers with the house adverts' presenter, the
+/// economy and attribution reporters, and haptics.
 void BuildServices(engine::Scene& shell, const ServiceSettings& settings);
 
 }  // namespace content

@@ -127,6 +127,7 @@ InGameScreen& Hud(engine::Object& manager) {
                         .fontSize = kDropText});
     drop.GetObject().SetName("DropButton");
     screen._dropButton = &drop;
+    drop.onClick.Subscribe(&screen, &InGameScreen::DropButtonHandler);
     screen.SetDropButtonVisible(false);
     screen.SetQuestsCount(0);
     return screen;

@@ -22,3 +22,13 @@ void BonesFixer::FixBones() {
         return;
     }
 }
+
+#include "engine/physics/rigid_body.h"
+
+void RigidbodyAwaker::Awake() {
+    if (!rb) rb = GetComponent<engine::RigidBody>();
+}
+
+void RigidbodyAwaker::Update() {
+    if (rb) rb->WakeUp();
+}

@@ -19,3 +19,17 @@ public:
     /// it; without such a child nothing changes.
     void FixBones();
 };
+
+namespace engine {
+class RigidBody;
+}
+
+/// Keeps the rigid body on its object awake every frame, so that it never sleeps.
+class RigidbodyAwaker : public engine::Behaviour {
+public:
+    engine::Ref<engine::RigidBody> rb;
+
+private:
+    void Awake() override;
+    void Update() override;
+};

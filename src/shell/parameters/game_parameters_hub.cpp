@@ -3,6 +3,7 @@
 #include "engine/core/run_state.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/world.h"
+#include "services/ads/inter_controller.h"
 
 namespace {
 
@@ -86,6 +87,9 @@ bool GameParametersHub::IsWatchingAd() {
 }
 void GameParametersHub::SetIsWatchingAd(bool watching) {
     State().isWatchingAd = watching;
+    // Every advert restarts the automatic interstitials' wait, when it starts and when it ends; the shell
+    // between two levels has no scheduler, and the flag alone changes.
+    if (InterController* scheduler = InterController::i()) scheduler->UpdateLastUsedTime();
 }
 bool GameParametersHub::UseRewardedInterstitial() {
     return State().useRewardedInterstitial;

@@ -7,6 +7,8 @@
 #include "engine/canvas/layout.h"
 #include "engine/canvas/text.h"
 #include "engine/widgets/joystick.h"
+#include "hospital/player/player_inventory.h"
+#include "shell/level/level_link_hub.h"
 #include "shell/parameters/game_parameters_hub.h"
 
 namespace {
@@ -60,6 +62,12 @@ void InGameScreen::SetQuestsCount(int count) {
     if (!questsCountContainer) return;
     questsCountContainer->SetActive(count != 0);
     if (count != 0 && questsCount) questsCount->SetText(std::to_string(count));
+}
+
+void InGameScreen::DropButtonHandler() {
+    LevelLinkHub* hub = LevelLinkHub::i();
+    if (!hub) return;
+    if (PlayerInventory* inventory = hub->GetModule<PlayerInventory>()) inventory->TryDropAllFromHands();
 }
 
 void JoystickOverlay::Start() {

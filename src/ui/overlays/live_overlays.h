@@ -41,6 +41,8 @@ public:
     void SetDropButtonVisible(bool visible);
     /// 0 hides the badge; any other count shows it.
     void SetQuestsCount(int count);
+    /// Empties the doctor's hands, when the level has a carry inventory.
+    void DropButtonHandler();
 
 private:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/physics_fixture.h"
+#include "framework/behaviours/object_helpers.h"
 
 using namespace engine;
 using testing_support::PhysicsTest;
@@ -48,6 +49,13 @@ TEST_F(CashPiles, AThrownPileLandsAFewUnitsOutAndFallsAsleep) {
     EXPECT_NEAR(p.x, 2.4, 0.4);
     EXPECT_NEAR(p.y, 0.05, 0.02) << "rests on the floor";
     EXPECT_NEAR(p.z, 0, 0.01);
+}
+
+TEST_F(CashPiles, AnAwakenedPileNeverFallsAsleep) {
+    RigidBody& pile = Pile({0.3f, 0.05f, 0});
+    pile.GetObject().AddComponent<RigidbodyAwaker>();
+    Steps(150);
+    EXPECT_FALSE(pile.IsSleeping());
 }
 
 TEST_F(CashPiles, AMagnetPullsARestingPileInFromThreeUnits) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/world.h"
 #include "hospital/player/player_inventory.h"
@@ -64,6 +65,17 @@ void Treatment(playtest::Playtest& play) {
                play.WaitFor([&] { return PlayerMoney::Money() >= before + 8; }, 4));
     play.Shot("collected");
     play.Report("items", fmt::format("{}", inventory->TakenItems().size()));
+
+    // The HUD's drop button empties the hands.
+    engine::Object* drop = play.World().Scenes().FindActiveObject("DropButton");
+    play.Check("the drop button shows with full hands", drop != nullptr);
+    if (drop) {
+        glm::vec2 corners[4];
+        drop->GetComponent<engine::RectTransform>()->ScreenCorners(corners);
+        play.Tap((corners[0] + corners[2]) * 0.5f);
+        play.Check("the drop button empties the hands",
+                   play.WaitFor([&] { return inventory->TakenItems().empty(); }, 2));
+    }
     play.Report("money", fmt::format("{}", PlayerMoney::Money()));
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// Shows interstitial adverts during play, once the tutorial allows them: whenever more than
+// GameParametersHub::TimeBetweenInterstitials seconds of game time have passed since it was allowed, since its
+// last interstitial closed or since the ad-playing flag was last set, no advert plays, no level switch runs and
+// the interstitial is ready. One per level scene.
+
+#include "engine/core/ref.h"
+#include "engine/scene/behaviour.h"
+
+class InterController : public engine::Behaviour {
+public:
+    /// Past the due time by at least this much before an interstitial starts.
+    static constexpr double kStartMargin = 0.02;
+
+    /// The scheduler of the level that woke last; null once that level is gone.
+    static InterController* i();
+
+    bool CanShowAd() const { return _canShowAd; }
+    /// Set by the tutorial; never cleared.
+    void SetCanShowAd(bool can) { _canShowAd = can; }
+
+    /// Restarts the waiting period; the ad-playing flag's setter calls it on every set.
+    void UpdateLastUsedTime();
+    double LastTimeUsed() const { return _lastTimeUsed; }
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    engine::Routine WaitForPermission();
+    void Show();
+
+    double _lastTimeUsed = 0;
+    bool _canShowAd = false;
+};
