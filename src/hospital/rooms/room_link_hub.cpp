@@ -1,5 +1,6 @@
 #include "hospital/rooms/room_link_hub.h"
 
+#include "hospital/staff/assistants_manager.h"
 #include "engine/scene/object.h"
 #include "framework/behaviours/bounce_enablers.h"
 #include "hospital/beds/bunk_controller.h"
@@ -87,4 +88,8 @@ void RoomLinkHub::FillAllObjects() {
     bunkControllers.clear();
     for (BunkController* bunk : GetObject().GetComponentsInChildren<BunkController>(true))
         bunkControllers.emplace_back(bunk);
+}
+
+AssistantsManager* RoomLinkHub::CoreAssistantManager() const {
+    return coreAssistantManager.Get();
 }

@@ -45,7 +45,7 @@ public:
     const std::vector<engine::Ref<SectorLineController>>& Lines() const { return lines; }
     const std::vector<engine::Ref<BunkController>>& AllBunks() const { return bunkControllers; }
     /// The room's staff manager.
-    AssistantsManager* CoreAssistantManager() const { return coreAssistantManager.Get(); }
+    AssistantsManager* CoreAssistantManager() const;
     /// Enabled bunks that are bought; a new list on each call.
     std::vector<BunkController*> AllBoughtBunks() const;
     /// Those that are also free.

@@ -27,6 +27,14 @@ AssistantsManager* AssistantController::Manager() const {
     return _assistantsManager.Get();
 }
 
+AssistantMovement* AssistantController::Movement() const {
+    return _assistantMovement ? _assistantMovement.Get() : GetObject().GetComponent<AssistantMovement>();
+}
+
+AssistantInventory* AssistantController::Inventory() const {
+    return _assistantInventory ? _assistantInventory.Get() : GetObject().GetComponent<AssistantInventory>();
+}
+
 PatientController* AssistantController::Target() const {
     return _target.Get();
 }

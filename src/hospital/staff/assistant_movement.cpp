@@ -114,7 +114,10 @@ void AssistantMovement::FreeTargetPoint() {
 }
 
 void AssistantMovement::Begin(engine::Routine routine) {
-    _movementCallBackCoroutine = StartRoutine(std::move(routine));
+    // An errand may end inside its first step, and its callback may begin the next one: that one is kept.
+    const uint64_t errand = ++_errandsBegun;
+    const engine::RoutineHandle handle = StartRoutine(std::move(routine));
+    if (_errandsBegun == errand) _movementCallBackCoroutine = handle;
 }
 
 void AssistantMovement::GoToWaitStand(Callback callback) {

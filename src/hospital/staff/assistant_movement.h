@@ -5,6 +5,7 @@
 // the caller's two callbacks, or neither when it is stopped. It also sets the agent's speed from the base
 // speed, the carrying slowdown, the room's staff speed upgrade and the VIP day.
 
+#include <cstdint>
 #include <functional>
 #include <glm/vec3.hpp>
 #include <map>
@@ -104,6 +105,7 @@ private:
     engine::Ref<engine::NavAgent> _navMeshAgent;
     engine::Ref<engine::Animator> _animator;
     engine::RoutineHandle _movementCallBackCoroutine;
+    uint64_t _errandsBegun = 0;
     glm::vec3 _lastPosition{0};
     float _speed = 0;
     bool _isSlowed = false;
