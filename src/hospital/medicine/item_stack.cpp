@@ -25,7 +25,8 @@ TakeableItemController& Push(Items& items, engine::RigidBody* bottom, const Medi
     object->SetPosition(stackTop.Position());
     object->SetRotation(glm::quat(1, 0, 0, 0));
     auto* item = object->GetComponent<TakeableItemController>();
-    if (!item) throw std::runtime_error("the medicine item template has no TakeableItemController on its root");
+    if (!item)
+        throw std::runtime_error("the medicine item template has no TakeableItemController on its root");
     items.emplace_back(item);
     engine::RigidBody* lastItem = below ? below->rb.Get() : bottom;
     item->Initialize(lastItem, below != nullptr, itemData.type, from, stackTop);

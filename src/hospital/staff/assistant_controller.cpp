@@ -15,7 +15,8 @@ using engine::Ref;
 namespace {
 template <class T>
 const T& Pick(const std::vector<T>& from) {
-    return from[static_cast<size_t>(engine::World::Current().Rules().Range(0, static_cast<int>(from.size())))];
+    return from[static_cast<size_t>(
+        engine::World::Current().Rules().Range(0, static_cast<int>(from.size())))];
 }
 }  // namespace
 
@@ -119,7 +120,8 @@ void AssistantController::EnterLazy() {
     }
     if (_target && _assistantsManager) _assistantsManager->RemoveReserved(*_target);
     Ref<AssistantController> self(this);
-    if (_assistantMovement) _assistantMovement->GoToWaitStand([self] {
+    if (_assistantMovement)
+        _assistantMovement->GoToWaitStand([self] {
             if (self) self->OnLazyArrived();
         });
 }
@@ -183,7 +185,8 @@ void AssistantController::SearchPatient() {
 void AssistantController::OnReachedFreePatient() {
     PatientController* patient = _target.Get();
     // Lifted by someone else, or taken to a bunk on the way: nothing to carry.
-    if (!patient || (patient->State() != PatientState::WaitDoctor && patient->State() != PatientState::Dropped)) {
+    if (!patient ||
+        (patient->State() != PatientState::WaitDoctor && patient->State() != PatientState::Dropped)) {
         ToWaiting();
         return;
     }

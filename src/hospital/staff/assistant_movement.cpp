@@ -128,7 +128,8 @@ void AssistantMovement::GoToWaitStand(Callback callback) {
 }
 
 void AssistantMovement::GoToPatient(PatientController& patient, PatientState goodStateForMove,
-                                    PatientState goodStateForMove2, Callback callback, Callback failedCallback) {
+                                    PatientState goodStateForMove2, Callback callback,
+                                    Callback failedCallback) {
     StopCurrentMove();
     FreeTargetPoint();
     Ref<PatientController> target(&patient);

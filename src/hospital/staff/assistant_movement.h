@@ -1,8 +1,8 @@
 #pragma once
 // Walks one assistant on its navigation agent: to its waiting place, to a patient, to a bunk or to a medicine
 // stand, one errand at a time. An errand follows its target, succeeds within an arrival radius and fails as
-// soon as it stops making sense (the patient no longer waits, the bunk is taken); it then calls exactly one of
-// the caller's two callbacks, or neither when it is stopped. It also sets the agent's speed from the base
+// soon as it stops making sense (the patient no longer waits, the bunk is taken); it then calls exactly one
+// of the caller's two callbacks, or neither when it is stopped. It also sets the agent's speed from the base
 // speed, the carrying slowdown, the room's staff speed upgrade and the VIP day.
 
 #include <cstdint>
@@ -54,8 +54,8 @@ public:
     std::string waitPointName;
 
     void GoToWaitStand(Callback callback);
-    void GoToPatient(PatientController& patient, PatientState goodStateForMove, PatientState goodStateForMove2,
-                     Callback callback, Callback failedCallback);
+    void GoToPatient(PatientController& patient, PatientState goodStateForMove,
+                     PatientState goodStateForMove2, Callback callback, Callback failedCallback);
     void GoToBunk(BunkController& target, Callback callback, Callback failedCallback);
     /// Fails at once when the room has no stand of the type or no patient is given.
     void GoToMedicineStand(MedicineType medicineType, PatientController* patient, Callback callback,

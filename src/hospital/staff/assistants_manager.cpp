@@ -45,7 +45,8 @@ engine::Event<>& AssistantsManager::onAssitantHired() {
 
 void AssistantsManager::Awake() {
     _speedUpgradesCosts = EconomicManager::RegisterEconomicScriptWithListAndCallback(
-        EconomicScriptWithCallback::AssistantSpeedUpgrades, roomName, 0, this, &AssistantsManager::UpdateSpeedCosts);
+        EconomicScriptWithCallback::AssistantSpeedUpgrades, roomName, 0, this,
+        &AssistantsManager::UpdateSpeedCosts);
     _canTakeMoneyUpgradeCost = EconomicManager::RegisterEconomicScriptWithCallback(
         EconomicScriptWithCallback::AssistantsCanTakeMoneyUpgrade, roomName, 0, this,
         &AssistantsManager::UpdateCanTakeMoneyCost);
@@ -200,7 +201,8 @@ void AssistantsManager::Reserve(PatientController& patient) {
 }
 
 void AssistantsManager::RemoveReserved(const PatientController& patient) {
-    std::erase_if(_reservedPatients, [&patient](const Ref<PatientController>& p) { return !p || p.Get() == &patient; });
+    std::erase_if(_reservedPatients,
+                  [&patient](const Ref<PatientController>& p) { return !p || p.Get() == &patient; });
 }
 
 void AssistantsManager::Update() {
@@ -221,8 +223,8 @@ void AssistantsManager::FixedUpdate() {
 
 void AssistantsManager::RebuildLists() {
     _waitingPatients.clear();
-    const bool seeLaidDown =
-        GameParametersHub::Values().AssistantsSeePlayersPatients || GameParametersHub::UseRewardedInterstitial();
+    const bool seeLaidDown = GameParametersHub::Values().AssistantsSeePlayersPatients ||
+                             GameParametersHub::UseRewardedInterstitial();
     if (PatientSpawnManager* spawner = patientSpawnManager.Get())
         for (const Ref<PatientController>& patient : spawner->ActivatedPatients()) {
             if (!patient) continue;
@@ -245,8 +247,10 @@ void AssistantsManager::OnVipDayStateChanged() {
     // Bringing them in when the day starts is the boosters' question, asked once the level carries them.
     for (const Ref<AssistantController>& assistant : vipDayAssistants) {
         if (!assistant) continue;
-        assistant->onStartWaitingForPatients.Subscribe(assistant.Get(), &AssistantController::DeactivateAssitant);
-        if (assistant->GetAssistantState() == AssistantState::WaitingForPatients) assistant->DeactivateAssitant();
+        assistant->onStartWaitingForPatients.Subscribe(assistant.Get(),
+                                                       &AssistantController::DeactivateAssitant);
+        if (assistant->GetAssistantState() == AssistantState::WaitingForPatients)
+            assistant->DeactivateAssitant();
     }
     for (const Ref<AssistantController>& assistant : assistants)
         if (assistant && assistant->Movement()) assistant->Movement()->UpdateMaxSpeed(true);

@@ -90,7 +90,9 @@ public:
     const std::vector<engine::Ref<AssistantController>>& Assistants() const { return assistants; }
     std::vector<engine::Ref<PatientController>>& WaitingPatients() { return _waitingPatients; }
     std::vector<engine::Ref<PatientController>>& ReservedPatients() { return _reservedPatients; }
-    const std::vector<engine::Ref<BunkController>>& FreeBunksControllers() const { return _freeBunksControllers; }
+    const std::vector<engine::Ref<BunkController>>& FreeBunksControllers() const {
+        return _freeBunksControllers;
+    }
     const std::vector<engine::Ref<BunkController>>& BoughtBunksControllers() const {
         return _boughtBunksControllers;
     }

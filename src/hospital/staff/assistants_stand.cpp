@@ -6,14 +6,14 @@
 #include "services/analytics/resource_events_manager.h"
 
 void AssistantsStand::Start() {
-    _basicCost = EconomicManager::RegisterEconomicScriptWithCallback(EconomicScriptWithCallback::AssistantStand,
-                                                                     roomName, 0, this, &AssistantsStand::ApplyCost);
+    _basicCost = EconomicManager::RegisterEconomicScriptWithCallback(
+        EconomicScriptWithCallback::AssistantStand, roomName, 0, this, &AssistantsStand::ApplyCost);
     if (buyableZone) buyableZone->SetCost(_basicCost);
 }
 
 void AssistantsStand::ApplyCost() {
-    _basicCost =
-        EconomicManager::GetActualCostForEconomicScriptWithCallback(EconomicScriptWithCallback::AssistantStand, roomName, 0);
+    _basicCost = EconomicManager::GetActualCostForEconomicScriptWithCallback(
+        EconomicScriptWithCallback::AssistantStand, roomName, 0);
     if (buyableZone) buyableZone->SetCost(_basicCost);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The ticket-or-advert rule that every rewarded offer follows: a bonus ticket grants at once and is spent; else
-// a ready rewarded advert is shown and grants on success; else the offer says that no advert is ready.
+// The ticket-or-advert rule that every rewarded offer follows: a bonus ticket grants at once and is spent;
+// else a ready rewarded advert is shown and grants on success; else the offer says that no advert is ready.
 
 #include <functional>
 #include <string>

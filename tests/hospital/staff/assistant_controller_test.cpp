@@ -54,8 +54,8 @@ TEST_F(StaffAtWork, CarryAWaitingPatientToABunkFetchItsMedicineAndCureIt) {
         return patient && patient->State() == PatientState::GoAway;
     }));
     for (AssistantState state :
-         {AssistantState::GoingToFreePatient, AssistantState::GoingWithPatientToBunk, AssistantState::GoingToMedicineItems,
-          AssistantState::GoingToPatientWithMedicine})
+         {AssistantState::GoingToFreePatient, AssistantState::GoingWithPatientToBunk,
+          AssistantState::GoingToMedicineItems, AssistantState::GoingToPatientWithMedicine})
         EXPECT_TRUE(seen.count(state)) << engine::EnumName(state);
     EXPECT_EQ(assistant.GetAssistantState(), AssistantState::WaitingForPatients);
     EXPECT_TRUE(assistant.Inventory()->TakenItems().empty());
@@ -79,7 +79,8 @@ TEST_F(StaffAtWork, NeverClaimTheSamePatientAndLeaveNobodyStuck) {
             }
         }
         std::set<const PatientController*> reserved;
-        for (const auto& patient : staff->ReservedPatients()) ASSERT_TRUE(reserved.insert(patient.Get()).second);
+        for (const auto& patient : staff->ReservedPatients())
+            ASSERT_TRUE(reserved.insert(patient.Get()).second);
         for (const auto& patient : spawner->ActivatedPatients()) {
             if (patient->State() == PatientState::GoAway && going.insert(patient.Get()).second) ++curedCount;
             if (patient->State() != PatientState::GoAway) going.erase(patient.Get());

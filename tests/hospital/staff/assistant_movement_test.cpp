@@ -37,8 +37,8 @@ TEST_P(AssistantReach, ArrivesAtASeatedPatientWithinItsRadiusOnTheFirstPass) {
     AssistantMovement& walker = Walker(patient.GetObject().Position() + glm::vec3(GetParam().distance, 0, 0));
     Frames(1);
     int arrived = 0, failed = 0;
-    walker.GoToPatient(patient, PatientState::WaitDoctor, PatientState::Dropped, [&] { ++arrived; },
-                       [&] { ++failed; });
+    walker.GoToPatient(
+        patient, PatientState::WaitDoctor, PatientState::Dropped, [&] { ++arrived; }, [&] { ++failed; });
     EXPECT_EQ(arrived, GetParam().arrivesAtOnce ? 1 : 0);
     ASSERT_TRUE(Within(3, [&] { return arrived == 1; }));
     EXPECT_EQ(failed, 0);
@@ -52,11 +52,12 @@ TEST_F(AssistantWalk, AnErrandStartedByAFailureCallbackKeepsRunning) {
     walker.waitStand = staff->waitStand;
     Frames(1);
     int failed = 0;
-    walker.GoToPatient(patient, PatientState::OnDoctorHands, PatientState::OnDoctorHands, [] {},
-                       [&] {
-                           ++failed;
-                           walker.GoToWaitStand(nullptr);
-                       });
+    walker.GoToPatient(
+        patient, PatientState::OnDoctorHands, PatientState::OnDoctorHands, [] {},
+        [&] {
+            ++failed;
+            walker.GoToWaitStand(nullptr);
+        });
     EXPECT_EQ(failed, 1);
     EXPECT_TRUE(walker.IsMoving()) << "the failed errand stopped the walk its callback began";
 }

@@ -91,14 +91,16 @@ TEST_F(VipAssistant, RestsUntilPaidAndWorksForThePaidTime) {
     EXPECT_FALSE(assistant->Movement()->Agent()->Enabled());
 
     stand->OnActivateButtonPressed();
-    EXPECT_EQ(assistant->GetAssistantState(), AssistantState::Lazy) << "no ticket, no advert: nothing changes";
+    EXPECT_EQ(assistant->GetAssistantState(), AssistantState::Lazy)
+        << "no ticket, no advert: nothing changes";
 
     GameParametersHub::SetBonusTickets(1);
     stand->OnActivateButtonPressed();
     EXPECT_EQ(GameParametersHub::BonusTickets(), 0);
     EXPECT_EQ(assistant->GetAssistantState(), AssistantState::WaitingForPatients);
     EXPECT_FALSE(stand->Timer()->IsTimerEnds());
-    ASSERT_TRUE(Within(20, [this] { return assistant->GetAssistantState() == AssistantState::GoingToFreePatient; }));
+    ASSERT_TRUE(
+        Within(20, [this] { return assistant->GetAssistantState() == AssistantState::GoingToFreePatient; }));
 
     // The time runs out mid-errand, and is paid for again before the assistant is back.
     stand->OnTimerEnded();

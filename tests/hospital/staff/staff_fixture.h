@@ -8,9 +8,9 @@
 #include "content/scenes/treatment.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prefs/prefs_store.h"
+#include "hospital/config/game_level_config.h"
 #include "hospital/medicine/medicine_stand_controller.h"
 #include "hospital/patients/ward_fixture.h"
-#include "hospital/config/game_level_config.h"
 #include "hospital/rooms/level_controller.h"
 #include "hospital/rooms/room_link_hub.h"
 #include "hospital/saves/save_keys.h"
@@ -31,7 +31,8 @@ protected:
         content::RegisterTreatmentTemplates(world->GetResources());
         catalogue = content::MedicineCatalogue();
         config = std::make_shared<GameLevelConfig>();
-        config->assistantsSpeedUpgradesByLevels = {{.roomName = "Trauma", .speedByLevels = {1.1f, 1.2f, 1.35f}, .vipSpeed = 1.5f}};
+        config->assistantsSpeedUpgradesByLevels = {
+            {.roomName = "Trauma", .speedByLevels = {1.1f, 1.2f, 1.35f}, .vipSpeed = 1.5f}};
         hub->parameters = {catalogue, prefabs, config};
         hub->GetObject().AddComponent<LevelController>();
         room = scene->CreateRoot("Room");
