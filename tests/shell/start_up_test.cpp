@@ -12,6 +12,7 @@
 #include "shell/game/game.h"
 #include "shell/level/level_manager.h"
 #include "shell/save/save_box_loader.h"
+#include "support/shell_scene.h"
 #include "support/world_fixture.h"
 #include "ui/overlays/live_overlays.h"
 #include "ui/screens/tkgui.h"
@@ -32,36 +33,8 @@ protected:
     }
 
     void Launch() {
-        world->Scenes().CreateScene("Shell", [this](engine::Scene& shell) {
-            // The keys the bootstrapper reads strictly need well-formed values.
-            auto& remote = shell.CreateRoot("RemoteConfig")->AddComponent<Kelvane::RemoteConfig>();
-            using Kind = Kelvane::RemoteConfig::Kind;
-            remote.configs = {{Kind::Config, "BonusRS", "60|45|15"},
-                              {Kind::Config, "BonusVipDay", "9060150515"},
-                              {Kind::Config, "Balance", "10|0|20|40"},
-                              {Kind::Config, "DailyRewards", "112"}};
-            engine::Object* game = shell.CreateRoot("Game");
-            game->AddComponent<Kelvane::Game>();
-            game->AddComponent<LevelLoader>();
-            auto& levels = game->AddComponent<LevelManager>();
-            levels.levelsPreset = std::make_shared<LevelsPreset>();
-            levels.levelsPreset->levels = {{"Level_A"}, {"Level_B"}};
-            engine::Object* ui = shell.CreateRoot("UI");
-            ui->AddComponent<engine::Canvas>();
-            ui->AddComponent<TKGUI>();
-            auto screen = [&](auto& controller, Torvik::UI::UIEntity entity) {
-                controller.uIEntity = entity;
-                return &controller;
-            };
-            screen(ui->CreateChild("Loading")->AddComponent<LoadingOverlay>(), Torvik::UI::UIEntity::Loading);
-            screen(ui->CreateChild("Lobby")->AddComponent<LobbyOverlay>(), Torvik::UI::UIEntity::MainMenu);
-            screen(ui->CreateChild("Hud")->AddComponent<InGameScreen>(), Torvik::UI::UIEntity::Level);
-            engine::Object* stickObject = ui->CreateChild("Stick");
-            auto& stick = stickObject->AddComponent<JoystickOverlay>();
-            stick.uIEntity = Torvik::UI::UIEntity::Other;
-            stick.immunityToHiding = true;
-            stickObject->AddComponent<engine::RectTransform>().Stretch();
-            stick.joystick = &stickObject->AddComponent<engine::Joystick>();
+        world->Scenes().CreateScene("Shell", [](engine::Scene& shell) {
+            testing_support::BuildTestShell(shell, {"Level_A", "Level_B"});
         });
     }
 

@@ -32,6 +32,7 @@ void BuildLevel0(engine::Scene& scene) {
     auto& hub = hubObject->AddComponent<LevelLinkHub>();
     hub.parameters = {std::make_shared<GameLevelConfig>(),
                       std::shared_ptr<engine::Asset>(MedicineCatalogue())};
+    AddLevelController(scene);
 
     engine::Object* stage = scene.CreateRoot("Stage");
     models::BuildHall(*stage->CreateChild("Hall"));

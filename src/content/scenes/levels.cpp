@@ -6,7 +6,9 @@
 #include <map>
 
 #include "content/tables/table_file.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "hospital/rooms/level_controller.h"
 
 namespace content {
 
@@ -30,6 +32,10 @@ std::shared_ptr<LevelsPreset> ReadLevels(const TableFile& table) {
         preset->levels.push_back(item);
     }
     return preset;
+}
+
+void AddLevelController(engine::Scene& scene) {
+    scene.CreateRoot("LevelController")->AddComponent<LevelController>();
 }
 
 void RegisterLevels(engine::World& world, const LevelsPreset& levels) {

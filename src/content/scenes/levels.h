@@ -21,4 +21,8 @@ void RegisterLevels(engine::World& world, const LevelsPreset& levels);
 
 void BuildLevel0(engine::Scene& scene);
 
+/// The level's start: the controller that records it, binds the HUD to the wallets and hides the loading
+/// overlay. It comes right after the level's hub.
+void AddLevelController(engine::Scene& scene);
+
 }  // namespace content

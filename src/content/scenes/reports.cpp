@@ -1,7 +1,12 @@
 #include "content/scenes/reports.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
 #include "engine/scene/object.h"
 #include "hospital/beds/bunk_controller.h"
+#include "hospital/config/game_names_and_indexes_data.h"
 #include "hospital/zones/room_buy_trigger_controller.h"
 #include "hospital/zones/room_zone_buy_trigger_controller.h"
 #include "services/ads/inter_controller.h"
@@ -11,6 +16,11 @@
 namespace content {
 
 namespace {
+/// Every room of the game, numbered in the order of the levels, as analytics knows them.
+constexpr const char* kSectors[] = {"Trauma",        "Infection", "Surgery", "Mutant",
+                                    "Weird",         "Zombie",    "Seasons", "Extremal Surgery",
+                                    "Skin Diseases", "Sculpture", "Plague",  "Siren"};
+
 template <class T>
 void ListAll(engine::Object& stage, std::vector<engine::Ref<T>>& list) {
     for (T* item : stage.GetComponentsInChildren<T>(true)) list.emplace_back(*item);
@@ -24,6 +34,15 @@ void AddLevelReporters(engine::Object& stage, LevelLinkHub& hub) {
     ListAll(stage, analytics.allBunks);
     ListAll(stage, analytics.allRooms);
     ListAll(stage, analytics.allRoomsZones);
+    const bool listed = std::any_of(hub.parameters.begin(), hub.parameters.end(), [](const auto& asset) {
+        return std::dynamic_pointer_cast<GameNamesAndIndexesData>(asset) != nullptr;
+    });
+    if (!listed) {
+        auto names = std::make_shared<GameNamesAndIndexesData>();
+        for (int i = 0; i < static_cast<int>(std::size(kSectors)); ++i)
+            names->sectors.push_back({kSectors[i], i});
+        hub.parameters.push_back(names);
+    }
     hub.modules.emplace_back(scheduler);
     hub.modules.emplace_back(analytics);
 }

@@ -8,6 +8,7 @@
 #include "hospital/patients/patient_controller.h"
 #include "hospital/player/player_inventory.h"
 #include "hospital/player/player_movement.h"
+#include "services/analytics/analytics_manager.h"
 #include "shell/level/level_link_hub.h"
 
 using engine::Ref;
@@ -53,6 +54,7 @@ void BunkController::SetIsBought(bool bought) {
     if (PlayerMovement* movement = Module<PlayerMovement>())
         if (auto* controller = movement->GetObject().GetComponent<engine::CharacterController>())
             controller->Move({0, kPlayerHop, 0});
+    if (AnalyticsManager* analytics = Module<AnalyticsManager>()) analytics->OnBunkBought();
     onBought.Raise();
     if (onBunkUnlocked().HasListeners()) onBunkUnlocked().Raise();
 }

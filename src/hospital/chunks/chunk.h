@@ -42,7 +42,8 @@ public:
     void RegisterPatient(PatientController& patient);
     /// A hired or VIP-day assistant: every renderer of its body.
     void RegisterAssistant(engine::Object& assistant);
-    /// Inverts the stored flag and asks for the inverted state, which the flag already holds: nothing changes.
+    /// Inverts the stored flag and asks for the inverted state, which the flag already holds: nothing
+    /// changes.
     void SwitchRenderers();
     /// Drops the piles that have been collected.
     void ClearUnusedCash();

@@ -43,8 +43,8 @@ void ChunkSystem::CalculateCamPoints() {
     for (size_t i = 0; i < 4 && i < camPoints.size(); ++i) {
         const engine::Ray ray = _cam->ScreenPointToRay(corners[i]);
         engine::RaycastHit hit;
-        if (camPoints[i] &&
-            engine::Physics::Raycast(ray.origin, ray.direction, kCornerRayLength, hit, camPointsCalculationMask))
+        if (camPoints[i] && engine::Physics::Raycast(ray.origin, ray.direction, kCornerRayLength, hit,
+                                                     camPointsCalculationMask))
             camPoints[i]->SetPosition(hit.point);
     }
     if (colliderForChunkSystem) colliderForChunkSystem->SetActive(false);

@@ -1,7 +1,7 @@
 #pragma once
-// Owns the chunks of a level. On its third frame it takes the shell's camera, finds where the screen's corners
-// meet the ground and the chunks' boxes; from then on its visibility pass switches every chunk on (as built,
-// the pass keeps them all on) and the corners are found again whenever the screen changes size.
+// Owns the chunks of a level. On its third frame it takes the shell's camera, finds where the screen's
+// corners meet the ground and the chunks' boxes; from then on its visibility pass switches every chunk on (as
+// built, the pass keeps them all on) and the corners are found again whenever the screen changes size.
 
 #include <glm/vec2.hpp>
 #include <vector>

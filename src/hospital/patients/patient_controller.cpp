@@ -20,6 +20,7 @@
 #include "hospital/player/player_inventory.h"
 #include "hospital/staff/assistants_manager.h"
 #include "hospital/zones/takeable_item_trigger_zone.h"
+#include "services/analytics/resource_events_manager.h"
 #include "shell/level/level_link_hub.h"
 #include "shell/parameters/game_parameters_hub.h"
 
@@ -273,6 +274,7 @@ void PatientController::EnterGoAway() {
     if (_moveTarget) SetDestination(*_moveTarget);
     const int piles = _money + static_cast<int>(GameParametersHub::Values().moneyMultiplier);
     if (_cashGenerator) _cashGenerator->GenerateCash(piles);
+    ResourceEventsManager::RewardOnHeal(_money);
     if (_dropGenerator) _dropGenerator->GenerateDrop();
 }
 

@@ -4,5 +4,6 @@
 #include "hospital/props/scroll_offset.h"
 
 void ChillZoneManager::Update() {
-    _newValue = ScrollOffset(_newValue, tvScreenMoveOffsetSpeed, static_cast<float>(GetWorld().GetTime().deltaTime));
+    _newValue =
+        ScrollOffset(_newValue, tvScreenMoveOffsetSpeed, static_cast<float>(GetWorld().GetTime().deltaTime));
 }

@@ -13,8 +13,8 @@ public:
     float tvScreenMoveOffsetSpeed = 0;
     engine::Ref<engine::MeshRenderer> tvScreen;
 
-    /// Called when a break advert starts and when an automatic advert's close is handled; the chill zone keeps
-    /// playing through both.
+    /// Called when a break advert starts and when an automatic advert's close is handled; the chill zone
+    /// keeps playing through both.
     void Enable() {}
     void Disable() {}
 

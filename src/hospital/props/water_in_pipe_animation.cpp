@@ -4,5 +4,6 @@
 #include "hospital/props/scroll_offset.h"
 
 void WaterInPipeAnimation::Update() {
-    _newValue = ScrollOffset(_newValue, textureMoveOffsetSpeed, static_cast<float>(GetWorld().GetTime().deltaTime));
+    _newValue =
+        ScrollOffset(_newValue, textureMoveOffsetSpeed, static_cast<float>(GetWorld().GetTime().deltaTime));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One per level scene. Its start is the moment the level began: it records the time (the origin of the rule
-// that only purchases made in play report, haptics and economy events included), binds the HUD counters to the
-// wallets and the tickets, and hides the loading overlay.
+// that only purchases made in play report, haptics and economy events included), binds the HUD counters to
+// the wallets and the tickets, and hides the loading overlay.
 
 #include "engine/scene/behaviour.h"
 

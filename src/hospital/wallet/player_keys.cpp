@@ -1,42 +1,38 @@
 #include "hospital/wallet/player_keys.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/run_state.h"
-#include "hospital/wallet/wallet_balance.h"
 
 namespace {
-struct KeysWallet {
-    WalletBalance balance{PlayerKeys::kSaveKey};
+struct KeyWallet {
+    int keys = 0;
+    engine::Event<> onUpdateKeys;
 };
-WalletBalance& KeysBalance() {
-    return engine::RunState<KeysWallet>().balance;
-}
 }  // namespace
 
 engine::Event<>& PlayerKeys::onUpdateKeys() {
-    return KeysBalance().OnUpdate();
+    return engine::RunState<KeyWallet>().onUpdateKeys;
 }
 
 int PlayerKeys::Keys() {
-    return KeysBalance().Value();
+    return engine::RunState<KeyWallet>().keys;
 }
 
 void PlayerKeys::SetKeys(int keys) {
-    KeysBalance().Set(keys);
+    engine::RunState<KeyWallet>().keys = keys;
+    onUpdateKeys().Raise();
 }
 
 void PlayerKeys::AddKeys(int amount) {
-    KeysBalance().Add(amount);
-    WalletBalance::PlayMoneyHaptic();
+    const long long sum = static_cast<long long>(Keys()) + amount;
+    SetKeys(static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 bool PlayerKeys::TrySpendKeys(int amount) {
-    return KeysBalance().TrySpend(amount);
-}
-
-WalletBalance& PlayerKeys::Balance() const {
-    return KeysBalance();
-}
-
-void PlayerKeys::LoadBalance() {
-    startKeys = KeysBalance().Load(startKeys, checkBalanceBeforeUseKeys);
+    if (Keys() < amount) return false;
+    SetKeys(Keys() - amount);
+    return true;
 }

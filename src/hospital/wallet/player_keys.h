@@ -1,26 +1,17 @@
 #pragma once
-// The player's keys, kept like the money (see WalletBalance) under "Player_keys". Keys come from opened rooms
-// and line drops and pay for the teleports onward.
+// The player's keys: one balance for the whole run, with a change event, alike the money. Rooms and key loot
+// give them; teleport zones take them.
 
 #include "engine/core/event.h"
-#include "hospital/wallet/wallet_balance.h"
+#include "engine/scene/behaviour.h"
 
-class PlayerKeys : public WalletBehaviour {
+class PlayerKeys : public engine::Behaviour {
 public:
-    static constexpr const char* kSaveKey = "Player_keys";
-
-    // Set by the scene.
-    bool checkBalanceBeforeUseKeys = true;
-    int startKeys = 0;
-
     static engine::Event<>& onUpdateKeys();
     static int Keys();
     static void SetKeys(int keys);
-    /// Adds, saturating; once the first level has started, plays the money haptic.
+    /// Adds, saturating.
     static void AddKeys(int amount);
+    /// False, changing nothing, when the balance is smaller than the amount.
     static bool TrySpendKeys(int amount);
-
-private:
-    WalletBalance& Balance() const override;
-    void LoadBalance() override;
 };

@@ -21,15 +21,15 @@ namespace {
 /// Current prices from the standard balance. Something left to pay never reads as nothing.
 int ToCurrent(int standard, MoneyType currency) {
     if (currency != MoneyType::Money) return standard;
-    const int current = engine::SaturatingCast<int>(static_cast<float>(standard) *
-                                                    EconomicManager::GlobalCostMultiplier());
+    const int current =
+        engine::SaturatingCast<int>(static_cast<float>(standard) * EconomicManager::GlobalCostMultiplier());
     return standard > 0 ? std::max(current, 1) : current;
 }
 
 int ToStandard(int current, MoneyType currency) {
     if (currency != MoneyType::Money) return current;
-    const int standard = engine::SaturatingCast<int>(static_cast<float>(current) /
-                                                     EconomicManager::GlobalCostMultiplier());
+    const int standard =
+        engine::SaturatingCast<int>(static_cast<float>(current) / EconomicManager::GlobalCostMultiplier());
     return current > 0 ? std::max(standard, 1) : standard;
 }
 }  // namespace
@@ -71,7 +71,7 @@ void BuyableTriggerZone::Start() {
         _costLoaded = true;
     }
     ShowCost();
-    if (currencyIcon) currencyIcon->sprite = EconomicManager::GetCurrencyIcon(currency);
+    if (currencyIcon) currencyIcon->SetText(EconomicManager::GetCurrencyIcon(currency));
     if (lockedUI) lockedUI->SetLocalScale(isLocked ? 1.f : 0.f);
     if (unlockedUI) unlockedUI->SetLocalScale(isLocked ? 0.f : 1.f);
     onBought.Subscribe(this, [this] {
@@ -92,7 +92,8 @@ void BuyableTriggerZone::SetCost(int cost) {
     startCost = cost;
     if (_isBought) return;  // a bought zone keeps 0 whatever the prices do
     if (_costLoaded) {
-        // What is left is known in standard balance: the price follows the multiplier, what was paid stays paid.
+        // What is left is known in standard balance: the price follows the multiplier, what was paid stays
+        // paid.
         _currentCost = ToCurrent(_currentCostWithStandartBalance, currency);
         _currentCostWithStandartBalance = ToStandard(_currentCost, currency);
     } else {
@@ -126,7 +127,8 @@ void BuyableTriggerZone::ChangeLockState(bool locked) {
     if (show) show->SetLocalScale(1.f);
 }
 
-engine::Routine BuyableTriggerZone::SwapMarks(engine::Ref<engine::Object> hide, engine::Ref<engine::Object> show) {
+engine::Routine BuyableTriggerZone::SwapMarks(engine::Ref<engine::Object> hide,
+                                              engine::Ref<engine::Object> show) {
     if (hide) co_await CoroutinesHelper::AnimateLocalScale(hide, glm::vec3(0), kMarkSwapSeconds);
     if (show) co_await CoroutinesHelper::AnimateLocalScale(show, glm::vec3(1), kMarkSwapSeconds);
 }
@@ -159,7 +161,8 @@ void BuyableTriggerZone::Update() {
         _timeToStartSpendMoney = now + _timeToWaitBeforeSpendMoney;
         return;
     }
-    if (now > _timeToStartSpendMoney && !_isBought) UpdateSPS(static_cast<float>(GetWorld().GetTime().deltaTime));
+    if (now > _timeToStartSpendMoney && !_isBought)
+        UpdateSPS(static_cast<float>(GetWorld().GetTime().deltaTime));
 }
 
 void BuyableTriggerZone::UpdateSPS(float dt) {

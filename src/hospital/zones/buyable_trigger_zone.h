@@ -1,10 +1,10 @@
 #pragma once
 // Everything bought in the world (a room, an area, a bunk, a staff desk, a teleport) is bought by standing in
 // one of these. After a short wait it drains the wallet into its remaining price at a rate that ramps up to a
-// maximum, and raises onBought when nothing is left. The remaining price lives in the first integer key of the
-// object's SaveKeys, in standard balance (before the cost multiplier), and is set there at every payment, so
-// quitting inside a zone loses nothing. A zone whose saved remainder is 0 raises onBought when it starts: that
-// is how every purchase comes back at load.
+// maximum, and raises onBought when nothing is left. The remaining price lives in the first integer key of
+// the object's SaveKeys, in standard balance (before the cost multiplier), and is set there at every payment,
+// so quitting inside a zone loses nothing. A zone whose saved remainder is 0 raises onBought when it starts:
+// that is how every purchase comes back at load.
 
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
@@ -31,7 +31,7 @@ public:
     float spendPerSecond = 20;
     float timeToGetMaxSpendSpeed = 1;
     engine::Ref<engine::Text> currentCostText;
-    engine::Ref<engine::Image> currencyIcon;
+    engine::Ref<engine::Text> currencyIcon;
     engine::Ref<engine::Object> lockedUI, unlockedUI;
     int maxFramesForUpdateCanvases = 2;
 

@@ -8,7 +8,10 @@
 #include "hospital/rooms/level_controller.h"
 #include "hospital/wallet/key_flight.h"
 #include "hospital/zones/buyable_trigger_zone.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/resource_events_manager.h"
 #include "services/haptics/vibro_manager.h"
+#include "shell/level/level_link_hub.h"
 
 namespace {
 struct RoomEvents {
@@ -29,8 +32,8 @@ void RoomBuyTriggerController::Awake() {
 void RoomBuyTriggerController::Start() {
     const GameLevelConfig& config = LevelConfig();
     _buyableZone->Initialize(config.roomsMoneyMaxSpendPerSecond, config.roomsTimeToGetMoneyMaxSpendSpeed);
-    UpdateCost(EconomicManager::RegisterEconomicScriptWithCallback(EconomicScriptWithCallback::Sector, roomName, 0,
-                                                                   this, &RoomBuyTriggerController::OnUpdateCost));
+    UpdateCost(EconomicManager::RegisterEconomicScriptWithCallback(
+        EconomicScriptWithCallback::Sector, roomName, 0, this, &RoomBuyTriggerController::OnUpdateCost));
 }
 
 void RoomBuyTriggerController::UpdateCost(int price) {
@@ -66,5 +69,8 @@ void RoomBuyTriggerController::RunPurchaseEffects() {
     if (!LevelController::IsLivePurchase()) return;
     if (LevelController::IsZelEngineInjected())
         if (Fenwyn::VibroManager* haptics = Fenwyn::VibroManager::Current()) haptics->RecieveRoom();
+    ResourceEventsManager::OnUnlockSector(_basicCost);
+    if (LevelLinkHub* hub = LevelLinkHub::i())
+        if (AnalyticsManager* analytics = hub->GetModule<AnalyticsManager>()) analytics->OnRoomBought(*this);
     onRoomBought().Raise();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Sells a whole room through the buy zone on its object: prices it from the room cost table, grants five keys
-// the first time the room opens, and, for a purchase made in play, reports it. The room hub hides the zone when
-// it is bought; that hiding is the moment of the purchase effects.
+// the first time the room opens, and, for a purchase made in play, reports it. The room hub hides the zone
+// when it is bought; that hiding is the moment of the purchase effects.
 
 #include <string>
 

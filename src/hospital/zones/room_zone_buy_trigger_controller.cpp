@@ -8,6 +8,11 @@
 #include "hospital/rooms/level_controller.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "services/ads/reward_offer.h"
+#include "services/ads/ad_rewarded.h"
+#include "services/ads/ad_wrapper.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/resource_events_manager.h"
+#include "services/analytics/stats_wrapper.h"
 #include "services/haptics/vibro_manager.h"
 #include "shell/level/level_link_hub.h"
 #include "shell/parameters/game_parameters_hub.h"
@@ -15,10 +20,12 @@
 void RoomZoneBuyTriggerController::Start() {
     _buyableZone = GetComponent<BuyableTriggerZone>();
     const GameLevelConfig& config = LevelConfig();
-    _buyableZone->Initialize(config.roomsZonesMoneyMaxSpendPerSecond, config.roomsZonesTimeToGetMoneyMaxSpendSpeed);
+    _buyableZone->Initialize(config.roomsZonesMoneyMaxSpendPerSecond,
+                             config.roomsZonesTimeToGetMoneyMaxSpendSpeed);
     _registered = true;
     UpdateCost(EconomicManager::RegisterEconomicScriptWithCallback(
-        EconomicScriptWithCallback::SectorZone, roomName, roomZoneIndex, this, &RoomZoneBuyTriggerController::OnUpdateCost));
+        EconomicScriptWithCallback::SectorZone, roomName, roomZoneIndex, this,
+        &RoomZoneBuyTriggerController::OnUpdateCost));
 }
 
 bool RoomZoneBuyTriggerController::IsBought() const {
@@ -31,19 +38,24 @@ void RoomZoneBuyTriggerController::UpdateCost(int price) {
 }
 
 void RoomZoneBuyTriggerController::OnUpdateCost() {
-    UpdateCost(EconomicManager::GetActualCostForEconomicScriptWithCallback(EconomicScriptWithCallback::SectorZone,
-                                                                           roomName, roomZoneIndex));
+    UpdateCost(EconomicManager::GetActualCostForEconomicScriptWithCallback(
+        EconomicScriptWithCallback::SectorZone, roomName, roomZoneIndex));
 }
 
 void RoomZoneBuyTriggerController::OnDestroy() {
-    if (_registered) EconomicManager::UnregisterCostCallback(this, &RoomZoneBuyTriggerController::OnUpdateCost);
+    if (_registered)
+        EconomicManager::UnregisterCostCallback(this, &RoomZoneBuyTriggerController::OnUpdateCost);
 }
 
 void RoomZoneBuyTriggerController::OnDisable() {
     if (IsTornDown() || !_buyableZone || !_buyableZone->IsBought()) return;
     if (!LevelController::IsLivePurchase()) return;
+    if (LevelLinkHub* hub = LevelLinkHub::i())
+        if (AnalyticsManager* analytics = hub->GetModule<AnalyticsManager>())
+            analytics->OnRoomZoneBought(*this);
     if (LevelController::IsZelEngineInjected())
         if (Fenwyn::VibroManager* haptics = Fenwyn::VibroManager::Current()) haptics->RecieveZone();
+    ResourceEventsManager::OnUnlockLine(_basicCost);
 }
 
 void RoomZoneBuyTriggerController::OnTriggerEnter(engine::Collider& other) {
@@ -63,8 +75,8 @@ void RoomZoneBuyTriggerController::FadeButton(bool show) {
     group->interactable = show;
     const engine::Ref<engine::Object> buttonRef(&button);
     engine::Tween fade = engine::tweens::Float(
-        *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, show ? 1.f : 0.f,
-        kButtonFadeSeconds);
+        *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; },
+        show ? 1.f : 0.f, kButtonFadeSeconds);
     if (!show)
         fade.OnComplete([buttonRef] {
             if (buttonRef) buttonRef->SetActive(false);

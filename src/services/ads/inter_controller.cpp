@@ -7,11 +7,11 @@
 #include "hospital/patients/patient_spawn_manager.h"
 #include "hospital/props/chill_zone_manager.h"
 #include "hospital/zones/level_switcher.h"
-#include "shell/level/level_manager.h"
 #include "services/ads/ad_interstitial.h"
 #include "services/ads/ad_settings.h"
 #include "services/ads/ad_wrapper.h"
 #include "shell/level/level_link_hub.h"
+#include "shell/level/level_manager.h"
 #include "shell/parameters/game_parameters_hub.h"
 #include "ui/overlays/live_overlays.h"
 #include "ui/screens/tkgui.h"
@@ -60,10 +60,12 @@ engine::Routine InterController::WaitForPermission() {
     auto allowed = [this] { return _canShowAd; };
     co_await engine::WaitUntil(allowed);
     UpdateLastUsedTime();
+    _waitStarted = true;
 }
 
 void InterController::Update() {
-    if (!_canShowAd) return;
+    // The wait begins when the permission is seen, not at the time of an older advert.
+    if (!_canShowAd || !_waitStarted) return;
     const double due = _lastTimeUsed + GameParametersHub::TimeBetweenInterstitials();
     const double now = GameTime();
     if (now < due) return;

@@ -1,8 +1,8 @@
 #pragma once
 // Shows interstitial adverts during play, once the tutorial allows them: whenever more than
-// GameParametersHub::TimeBetweenInterstitials seconds of game time have passed since it was allowed, since its
-// last interstitial closed or since the ad-playing flag was last set, no advert plays, no level switch runs and
-// the interstitial is ready. One per level scene.
+// GameParametersHub::TimeBetweenInterstitials seconds of game time have passed since it was allowed, since
+// its last interstitial closed or since the ad-playing flag was last set, no advert plays, no level switch
+// runs and the interstitial is ready. One per level scene.
 
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
@@ -32,4 +32,5 @@ private:
 
     double _lastTimeUsed = 0;
     bool _canShowAd = false;
+    bool _waitStarted = false;
 };

@@ -162,8 +162,9 @@ void AnalyticsManager::OnRoomZoneBought(const RoomZoneBuyTriggerController& zone
     DebugLine(fmt::format("Event: {}{}_{}", kUnlockZone, zone.RoomName(), zone.RoomZoneIndex()));
     if (!analyticsConnected) return;
     StoreFlag(key);
-    StatsWrapper::Track(TrackId::UnlockLine, StatsWrapper::Pairs{{"sector", std::to_string(sector)},
-                                                                 {"line", std::to_string(zone.RoomZoneIndex())}});
+    StatsWrapper::Track(TrackId::UnlockLine,
+                        StatsWrapper::Pairs{{"sector", std::to_string(sector)},
+                                            {"line", std::to_string(zone.RoomZoneIndex())}});
 }
 
 void AnalyticsManager::OnBunkBought() {
@@ -183,17 +184,7 @@ void AnalyticsManager::CheckForUnlockAllZonesFull() {
     const std::string level = std::to_string(_currentSceneIndex);
     if (Has(kUnlockAllZonesFull + level) || !Has(kUnlockAllZones + level)) return;
     if (!AllBought(allBunks)) return;
-    if (analyticsConnected) {
-        StoreFlag(kUnlockAllZonesFull + level);
-        DebugLine("Event: unlockAllZonesFull for scene " + level);
-    }
-    if (!AllLevelsHave(kUnlockAllZonesFull)) return;
-    DebugLine("Event: unlockAllZonesFull");
-    if (analyticsConnected) {
-        StoreFlag(kUnlockAllZonesFull);
-        StatsWrapper::Track(TrackId::UnlockAllSectorsFull);
-    }
-    CheckForUnlockAllGame();
+    if (ReachMilestone(kUnlockAllZonesFull, TrackId::UnlockAllSectorsFull)) CheckForUnlockAllGame();
 }
 
 void AnalyticsManager::CheckForUnlockAllGame() {
@@ -204,16 +195,22 @@ void AnalyticsManager::CheckForUnlockAllGame() {
     DebugLine("Check assistance upgrades start " + level);
     for (const auto& manager : allAssistantsManagers)
         if (manager && (manager->CanUpgradeSpeed() || !manager->AssistantsCanTakeMoney())) return;
+    ReachMilestone(kUnlockAllGame, TrackId::UnlockAllGame);
+}
+
+bool AnalyticsManager::ReachMilestone(const std::string& prefix, TrackId gameWide) {
+    const std::string level = std::to_string(_currentSceneIndex);
     if (analyticsConnected) {
-        StoreFlag(kUnlockAllGame + level);
-        DebugLine("Event: unlockAllGame for scene " + level);
+        StoreFlag(prefix + level);
+        DebugLine(fmt::format("Event: {} for scene {}", prefix, level));
     }
-    if (!AllLevelsHave(kUnlockAllGame)) return;
-    DebugLine("Event: unlockAllGame");
+    if (!AllLevelsHave(prefix)) return false;
+    DebugLine("Event: " + prefix);
     if (analyticsConnected) {
-        StoreFlag(kUnlockAllGame);
-        StatsWrapper::Track(TrackId::UnlockAllGame);
+        StoreFlag(prefix);
+        StatsWrapper::Track(gameWide);
     }
+    return true;
 }
 
 void AnalyticsManager::SendUserRatedApp(int rating) {
@@ -228,7 +225,8 @@ void AnalyticsManager::FillAllObjects() {
     for (const auto& scene : GetWorld().Scenes().Loaded())
         for (int r = 0; r < scene->RootCount(); ++r) {
             engine::Object* root = scene->Root(r);
-            for (auto* bunk : root->GetComponentsInChildren<BunkController>(true)) allBunks.emplace_back(*bunk);
+            for (auto* bunk : root->GetComponentsInChildren<BunkController>(true))
+                allBunks.emplace_back(*bunk);
             for (auto* room : root->GetComponentsInChildren<RoomBuyTriggerController>(true))
                 allRooms.emplace_back(*room);
             for (auto* zone : root->GetComponentsInChildren<RoomZoneBuyTriggerController>(true))

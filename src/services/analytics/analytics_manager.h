@@ -1,9 +1,9 @@
 #pragma once
 // A level's progress reports: tutorial stages, bought rooms and areas, and three milestones it checks itself
-// (every room of a level bought, every bunk as well, every assistant hired with every upgrade), each sent once
-// in the life of the install. Once-only rests on integer flags of 1 in the preferences store, saved at once.
-// Purchases replayed at load come in the module's first seconds and are not reported. It also flushes the
-// buffered event service every few seconds and when the app quits.
+// (every room of a level bought, every bunk as well, every assistant hired with every upgrade), each sent
+// once in the life of the install. Once-only rests on integer flags of 1 in the preferences store, saved at
+// once. Purchases replayed at load come in the module's first seconds and are not reported. It also flushes
+// the buffered event service every few seconds and when the app quits.
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
+#include "services/analytics/track_ids.h"
 
 class AssistantsManager;
 class BunkController;
@@ -64,6 +65,9 @@ private:
     int SectorIndex(const std::string& roomName) const;
     void CheckForUnlockAllZonesFull();
     void CheckForUnlockAllGame();
+    /// Records the milestone `prefix` for this level and, once every counted level has it, for the game,
+    /// which sends `gameWide`; true when the game has it.
+    bool ReachMilestone(const std::string& prefix, Kelvane::TrackId gameWide);
     /// Every counted level has the flag `prefix` + its index.
     bool AllLevelsHave(const std::string& prefix) const;
     void StoreFlag(const std::string& key) const;

@@ -45,6 +45,18 @@ void Count(Counter& counter) {
     Prefs().Save();
 }
 
+/// Sends the event when the flag first becomes true; a stored flag is kept under `storeKey`.
+void SetOnce(bool& flag, bool value, const char* event, const char* storeKey) {
+    const bool first = value && !flag;
+    flag = value;
+    if (!first) return;
+    if (storeKey) {
+        Prefs().SetInt(storeKey, 1);
+        Prefs().Save();
+    }
+    engine::device::Device::AttributionService().TrackEvent(event, {});
+}
+
 // The subscriptions live as long as the first scene's advert controllers; they hold no object.
 void OnRewardedSuccess() {
     Count(State().watchedRV);
@@ -57,7 +69,8 @@ void OnInterstitialClosed() {
 void OnSectorOpened(int sector) {
     AttributionState& s = State();
     Count(s.openedSections);
-    if (sector == AttributionAnalyticsManager::kGoodUserSector) AttributionAnalyticsManager::SetGoodUser(true);
+    if (sector == AttributionAnalyticsManager::kGoodUserSector)
+        AttributionAnalyticsManager::SetGoodUser(true);
     if (s.openedSections.counts.session == 1) AttributionAnalyticsManager::SetEngagedUser(true);
 }
 
@@ -68,15 +81,7 @@ bool AttributionAnalyticsManager::GoodUser() {
 }
 
 void AttributionAnalyticsManager::SetGoodUser(bool good) {
-    AttributionState& s = State();
-    if (!good || s.goodUser) {
-        s.goodUser = good;
-        return;
-    }
-    s.goodUser = true;
-    Prefs().SetInt(kGoodUserKey, 1);
-    Prefs().Save();
-    engine::device::Device::AttributionService().TrackEvent("Good_user", {});
+    SetOnce(State().goodUser, good, "Good_user", kGoodUserKey);
 }
 
 bool AttributionAnalyticsManager::EngagedUser() {
@@ -84,13 +89,7 @@ bool AttributionAnalyticsManager::EngagedUser() {
 }
 
 void AttributionAnalyticsManager::SetEngagedUser(bool engaged) {
-    AttributionState& s = State();
-    if (!engaged || s.engagedUser) {
-        s.engagedUser = engaged;
-        return;
-    }
-    s.engagedUser = true;
-    engine::device::Device::AttributionService().TrackEvent("Engaged_user", {});
+    SetOnce(State().engagedUser, engaged, "Engaged_user", nullptr);
 }
 
 AttributionAnalyticsManager::Counts AttributionAnalyticsManager::WatchedIS() {

@@ -36,8 +36,8 @@ public:
     static void SinkProgressionMoney(int money, const std::string& itemId);
 
     /// One resource event, unchanged.
-    static void SendEvent(engine::device::ResourceFlow flow, const std::string& currency, float amount, const std::string& itemType,
-                          const std::string& itemId);
+    static void SendEvent(engine::device::ResourceFlow flow, const std::string& currency, float amount,
+                          const std::string& itemType, const std::string& itemId);
 
 private:
     void Awake() override;
