@@ -52,7 +52,7 @@ BuyableTriggerZone& AddBuyPad(engine::Object& parent, const BuyPad& pad) {
     trigger.isTrigger = true;
     trigger.size = {kPadSize, kTriggerHeight, kPadSize};
     trigger.center = {0, kTriggerHeight * .5f, 0};
-    if (!pad.saveKey.empty()) root.AddComponent<SaveKeys>()._keys = {{pad.saveKey, PlayerPrefsFormats::Int}};
+    if (!pad.saveKey.empty()) root.AddComponent<SaveKeys>().keys = {{pad.saveKey, PlayerPrefsFormats::Int}};
 
     models::AddMesh(root, "Rim", models::Plate({kPadSize, kPadSize}, kPlateHeight, kCorner, kRimColor));
     models::AddMesh(

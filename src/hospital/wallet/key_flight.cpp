@@ -16,17 +16,15 @@ constexpr float kScattering = 0.2f;
 
 void FlyKeysToCounter(glm::vec3 from, int count) {
     Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i();
-    FlyingItemsOverlay* flying = nullptr;
-    if (!screens || !screens->Get(flying)) {
-        PlayerKeys::AddKeys(count);  // no overlay to fly through: the keys count at once
+    if (!screens) {
+        PlayerKeys::AddKeys(count);  // no interface to fly through: the keys count at once
         return;
     }
     glm::vec3 target{0};
-    InGameScreen* hud = nullptr;
-    if (screens->Get(hud) && hud->_keysText)
-        target = glm::vec3(hud->_keysText->GetRectTransform().ScreenPosition(), 0);
+    if (engine::Text* counter = screens->Get<InGameScreen>()._keysText.Get())
+        target = glm::vec3(counter->GetRectTransform().ScreenPosition(), 0);
     // The arrival outlives the level that gave the keys: it holds nothing of it.
-    flying->Spawn(
-        FlyingItemSpace::WorldToCanvas, kKeyIcon, count, from, target, kFlightSeconds, kSpawnDelay,
-        kScattering, [] { PlayerKeys::AddKeys(1); }, nullptr);
+    screens->Get<FlyingItemsOverlay>().Spawn(FlyingItemSpace::WorldToCanvas, kKeyIcon, count, from, target,
+                                             kFlightSeconds, kSpawnDelay, kScattering,
+                                             [] { PlayerKeys::AddKeys(1); }, nullptr);
 }

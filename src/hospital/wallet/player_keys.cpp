@@ -1,38 +1,42 @@
 #include "hospital/wallet/player_keys.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/run_state.h"
+#include "hospital/wallet/wallet_balance.h"
 
 namespace {
-struct KeyWallet {
-    int keys = 0;
-    engine::Event<> onUpdateKeys;
+struct KeysWallet {
+    WalletBalance balance{PlayerKeys::kSaveKey};
 };
+WalletBalance& KeysBalance() {
+    return engine::RunState<KeysWallet>().balance;
+}
 }  // namespace
 
 engine::Event<>& PlayerKeys::onUpdateKeys() {
-    return engine::RunState<KeyWallet>().onUpdateKeys;
+    return KeysBalance().OnUpdate();
 }
 
 int PlayerKeys::Keys() {
-    return engine::RunState<KeyWallet>().keys;
+    return KeysBalance().Value();
 }
 
 void PlayerKeys::SetKeys(int keys) {
-    engine::RunState<KeyWallet>().keys = keys;
-    onUpdateKeys().Raise();
+    KeysBalance().Set(keys);
 }
 
 void PlayerKeys::AddKeys(int amount) {
-    const long long sum = static_cast<long long>(Keys()) + amount;
-    SetKeys(static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    KeysBalance().Add(amount);
+    WalletBalance::PlayMoneyHaptic();
 }
 
 bool PlayerKeys::TrySpendKeys(int amount) {
-    if (Keys() < amount) return false;
-    SetKeys(Keys() - amount);
-    return true;
+    return KeysBalance().TrySpend(amount);
+}
+
+WalletBalance& PlayerKeys::Balance() const {
+    return KeysBalance();
+}
+
+void PlayerKeys::LoadBalance() {
+    startKeys = KeysBalance().Load(startKeys, checkBalanceBeforeUseKeys);
 }

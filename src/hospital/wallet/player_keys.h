@@ -1,17 +1,26 @@
 #pragma once
-// The player's keys: one balance for the whole run, with a change event, alike the money. Rooms and key loot
-// give them; teleport zones take them.
+// The player's keys, kept like the money (see WalletBalance) under "Player_keys". Keys come from opened rooms
+// and line drops and pay for the teleports onward.
 
 #include "engine/core/event.h"
-#include "engine/scene/behaviour.h"
+#include "hospital/wallet/wallet_balance.h"
 
-class PlayerKeys : public engine::Behaviour {
+class PlayerKeys : public WalletBehaviour {
 public:
+    static constexpr const char* kSaveKey = "Player_keys";
+
+    // Set by the scene.
+    bool checkBalanceBeforeUseKeys = true;
+    int startKeys = 0;
+
     static engine::Event<>& onUpdateKeys();
     static int Keys();
     static void SetKeys(int keys);
-    /// Adds, saturating.
+    /// Adds, saturating; once the first level has started, plays the money haptic.
     static void AddKeys(int amount);
-    /// False, changing nothing, when the balance is smaller than the amount.
     static bool TrySpendKeys(int amount);
+
+private:
+    WalletBalance& Balance() const override;
+    void LoadBalance() override;
 };

@@ -71,7 +71,8 @@ void BuyableTriggerZone::Start() {
         _costLoaded = true;
     }
     ShowCost();
-    if (currencyIcon) currencyIcon->SetText(EconomicManager::GetCurrencyIcon(currency));
+    // The price pad draws its currency from the icon font.
+    if (currencyIcon) currencyIcon->SetText(currency == MoneyType::Key ? "🔑" : "💵");
     if (lockedUI) lockedUI->SetLocalScale(isLocked ? 1.f : 0.f);
     if (unlockedUI) unlockedUI->SetLocalScale(isLocked ? 0.f : 1.f);
     onBought.Subscribe(this, [this] {
