@@ -1,11 +1,11 @@
 #include "hospital/rooms/room_link_hub.h"
 
-#include "hospital/staff/assistants_manager.h"
 #include "engine/scene/object.h"
 #include "framework/behaviours/bounce_enablers.h"
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/props/doors_controller.h"
 #include "hospital/rooms/sector_line_controller.h"
+#include "hospital/staff/assistants_manager.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 
 namespace {
@@ -48,11 +48,13 @@ void RoomLinkHub::UpdateEventLinksInSectorZones() {
         zone->onBought.Subscribe(zone, [bounce] {
             if (bounce) bounce->EnableAllControllers();
         });
-        const engine::Ref<engine::Object> barrier = i < sectorsZonesColliders.size() ? sectorsZonesColliders[i] : nullptr;
+        const engine::Ref<engine::Object> barrier =
+            i < sectorsZonesColliders.size() ? sectorsZonesColliders[i] : nullptr;
         if (i + 1 < count) {
             SetActiveOnBought(*zone, ObjectOf(sectorsZonesActivators[i + 1]), true);
             SetActiveOnBought(*zone, barrier, false);
-            if (i + 1 < sectorsZonesColliders.size()) SetActiveOnBought(*zone, sectorsZonesColliders[i + 1], true);
+            if (i + 1 < sectorsZonesColliders.size())
+                SetActiveOnBought(*zone, sectorsZonesColliders[i + 1], true);
         } else {
             SetActiveOnBought(*zone, barrier, false);
         }

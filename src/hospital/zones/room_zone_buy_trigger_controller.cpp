@@ -7,9 +7,9 @@
 #include "hospital/economy/economic_manager.h"
 #include "hospital/rooms/level_controller.h"
 #include "hospital/zones/buyable_trigger_zone.h"
-#include "services/ads/reward_offer.h"
 #include "services/ads/ad_rewarded.h"
 #include "services/ads/ad_wrapper.h"
+#include "services/ads/reward_offer.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/resource_events_manager.h"
 #include "services/analytics/stats_wrapper.h"
@@ -96,4 +96,3 @@ void RoomZoneBuyTriggerController::OnAdButtonPress() {
                      },
                  .notReadyText = kAdvertNotReady});
 }
-
