@@ -6,6 +6,7 @@
 #include "content/scenes/levels.h"
 #include "content/scenes/reports.h"
 #include "content/scenes/trauma.h"
+#include "content/scenes/trauma_staff.h"
 #include "content/scenes/treatment.h"
 #include "content/tables/game_tables.h"
 #include "engine/physics/collider.h"
@@ -54,6 +55,7 @@ void BuildLevel0(engine::Scene& scene) {
     AddMedicineStand(*props, MedicineType::Bandage, kBandageStand, -90);
     AddMedicineStand(*props, MedicineType::Tablet, kTabletStand, -90);
     AddCashPiles(*props, kCashBlock, kStartPiles);
+    AddTraumaStaff(*stage, hub);
     AddLevelReporters(*stage, hub);
 }
 

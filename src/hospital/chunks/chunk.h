@@ -12,7 +12,7 @@ namespace engine {
 class Canvas;
 class MeshRenderer;
 }  // namespace engine
-class CoreAssistantManager;
+class AssistantsManager;
 class PatientController;
 class PatientSpawnManager;
 
@@ -31,7 +31,7 @@ public:
     /// The people of the area: a person is built of several mesh renderers.
     std::vector<engine::Ref<engine::MeshRenderer>> skinnedMeshRenderers;
     std::vector<engine::Ref<PatientSpawnManager>> patientSpawnManagers;
-    std::vector<engine::Ref<CoreAssistantManager>> assistantsManagers;
+    std::vector<engine::Ref<AssistantsManager>> assistantsManagers;
 
     void SetRenderersState(bool enabled);
     bool RenderersEnabled() const { return _renderersEnabled; }

@@ -18,6 +18,7 @@
 #include "hospital/patients/patient_ill_visual_controller.h"
 #include "hospital/patients/patient_spawn_manager.h"
 #include "hospital/player/player_inventory.h"
+#include "hospital/staff/assistants_manager.h"
 #include "hospital/zones/takeable_item_trigger_zone.h"
 #include "services/analytics/resource_events_manager.h"
 #include "shell/level/level_link_hub.h"
@@ -130,6 +131,8 @@ void PatientController::TryTakePatient() {
 
 void PatientController::RemoveFromReserved() {
     // The room's staff manager keeps the only claim on a patient; a room without staff has none to clear.
+    if (!_attachedSpawner) return;
+    if (AssistantsManager* staff = _attachedSpawner->AttachedAssistantManager()) staff->RemoveReserved(*this);
 }
 
 void PatientController::UnlockMovePoint() {

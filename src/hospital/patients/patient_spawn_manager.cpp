@@ -10,6 +10,7 @@
 #include "hospital/patients/movement_management.h"
 #include "hospital/patients/patient_controller.h"
 #include "hospital/patients/patients_prefabs_data.h"
+#include "hospital/rooms/room_link_hub.h"
 #include "shell/level/level_link_hub.h"
 
 using engine::Object;
@@ -49,6 +50,12 @@ PatientList PatientSpawnManager::ActivatedPatients() const {
     PatientList all = _activatedPatients;
     all.insert(all.end(), _activatedVIPDayPatients.begin(), _activatedVIPDayPatients.end());
     return all;
+}
+
+AssistantsManager* PatientSpawnManager::AttachedAssistantManager() const {
+    LevelLinkHub* hub = LevelLinkHub::i();
+    RoomLinkHub* room = hub ? hub->GetMultitonInstance<RoomLinkHub>(roomName) : nullptr;
+    return room ? room->CoreAssistantManager() : nullptr;
 }
 
 const std::vector<Ref<BunkController>>& PatientSpawnManager::RoomBunks() {

@@ -14,6 +14,7 @@
 #include "engine/scene/resources.h"
 #include "hospital/medicine/medicine_type.h"
 
+class AssistantsManager;
 class BunkController;
 class PatientController;
 class PatientsPrefabsData;
@@ -42,6 +43,8 @@ public:
     const std::vector<MedicineType>& AvailableStatuses() const { return availableStatuses; }
     /// The patients out: the normal ones, then those of a VIP day.
     std::vector<engine::Ref<PatientController>> ActivatedPatients() const;
+    /// The staff manager of the room's hub; null when the room has no hub.
+    AssistantsManager* AttachedAssistantManager() const;
     /// Every bunk of the room, bought or not, in scene order.
     const std::vector<engine::Ref<BunkController>>& RoomBunks();
     /// How many more patients may walk or wait, against the bought bunks; may be negative.

@@ -10,6 +10,7 @@
 #include "framework/utils/coroutines_helper.h"
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/config/game_level_config.h"
+#include "hospital/medicine/item_stack.h"
 #include "hospital/medicine/medicine_items_data.h"
 #include "hospital/medicine/takeable_item_controller.h"
 #include "hospital/patients/patient_controller.h"
@@ -66,38 +67,12 @@ bool PlayerInventory::IsItemTypeExistedOnHands(MedicineType type) const {
 void PlayerInventory::TakeItem(const MedicineItemData& itemData, engine::Object& spawnPosition) {
     if (PatientOnHands()) TryDropAllPatientsFromHands();
     SetDropButtonVisible(true);
-    engine::RigidBody* bottom = _pointToFirstStackableItem.Get();
-    if (!bottom) throw std::logic_error("the doctor's body names no point for the item stack");
-    TakeableItemController* below = _takenItems.empty() ? nullptr : _takenItems.back().Get();
-    engine::Object& stackTop = below ? *below->pointToNextItem : bottom->GetObject();
-
-    const engine::Template* build = GetWorld().GetResources().FindTemplate(itemData.itemPrefab);
-    if (!build) throw std::runtime_error("no medicine item template at \"" + itemData.itemPrefab + "\"");
-    engine::Object* object = GetWorld().Instantiate(*build, &stackTop, "Item");
-    object->SetPosition(stackTop.Position());
-    object->SetRotation(glm::quat(1, 0, 0, 0));
-    auto* item = object->GetComponent<TakeableItemController>();
-    if (!item)
-        throw std::runtime_error("the medicine item template has no TakeableItemController on its root");
-    _takenItems.emplace_back(item);
-    engine::RigidBody* lastItem = below ? below->rb.Get() : bottom;
-    item->Initialize(lastItem, below != nullptr, itemData.type, spawnPosition, stackTop);
+    item_stack::Push(_takenItems, _pointToFirstStackableItem.Get(), itemData, spawnPosition);
     CheckHands();
 }
 
 void PlayerInventory::UseItem(TakeableItemController& item, PatientController* patient) {
-    const auto it = std::find(_takenItems.begin(), _takenItems.end(), &item);
-    if (it != _takenItems.end()) {
-        const auto k = static_cast<size_t>(it - _takenItems.begin());
-        if (k + 1 < _takenItems.size())
-            if (TakeableItemController* above = _takenItems[k + 1].Get()) {
-                engine::Object* below = k == 0 ? &_pointToFirstStackableItem->GetObject()
-                                               : _takenItems[k - 1]->pointToNextItem.Get();
-                above->GetObject().SetPosition(item.GetObject().Position());
-                above->GetObject().SetParent(below, true);
-            }
-        _takenItems.erase(it);
-    }
+    item_stack::Remove(_takenItems, _pointToFirstStackableItem.Get(), item);
     if (patient) {
         patient->RemoveStatus(item.ItemType());
         onPatientHealed().Raise();

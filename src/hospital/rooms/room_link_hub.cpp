@@ -5,6 +5,7 @@
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/props/doors_controller.h"
 #include "hospital/rooms/sector_line_controller.h"
+#include "hospital/staff/assistants_manager.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 
 namespace {
@@ -89,4 +90,8 @@ void RoomLinkHub::FillAllObjects() {
     bunkControllers.clear();
     for (BunkController* bunk : GetObject().GetComponentsInChildren<BunkController>(true))
         bunkControllers.emplace_back(bunk);
+}
+
+AssistantsManager* RoomLinkHub::CoreAssistantManager() const {
+    return coreAssistantManager.Get();
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/behaviour.h"
 #include "shell/level/level_link_hub.h"
 
+class AssistantsManager;
 class BounceEnablersManager;
 class BunkController;
 class BuyableTriggerZone;
@@ -27,6 +28,7 @@ public:
     /// Per area, what bounces into view when the area is bought.
     std::vector<engine::Ref<BounceEnablersManager>> sectorsZones;
     std::vector<engine::Ref<BunkController>> bunkControllers;
+    engine::Ref<AssistantsManager> coreAssistantManager;
     engine::Ref<PatientSpawnManager> patientSpawnManager;
     /// The area zones, in chain order, and one barrier per area.
     std::vector<engine::Ref<BuyableTriggerZone>> sectorsZonesActivators;
@@ -42,6 +44,8 @@ public:
     std::string GetMultitoneKey() const override { return roomName; }
     const std::vector<engine::Ref<SectorLineController>>& Lines() const { return lines; }
     const std::vector<engine::Ref<BunkController>>& AllBunks() const { return bunkControllers; }
+    /// The room's staff manager.
+    AssistantsManager* CoreAssistantManager() const;
     /// Enabled bunks that are bought; a new list on each call.
     std::vector<BunkController*> AllBoughtBunks() const;
     /// Those that are also free.

@@ -57,8 +57,8 @@ public:
 
     AssistantsManager* Manager() const;
     PatientController* Target() const;
-    AssistantMovement* Movement() const { return _assistantMovement.Get(); }
-    AssistantInventory* Inventory() const { return _assistantInventory.Get(); }
+    AssistantMovement* Movement() const;
+    AssistantInventory* Inventory() const;
 
 private:
     void Start() override;

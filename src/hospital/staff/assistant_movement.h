@@ -5,6 +5,7 @@
 // of the caller's two callbacks, or neither when it is stopped. It also sets the agent's speed from the base
 // speed, the carrying slowdown, the room's staff speed upgrade and the VIP day.
 
+#include <cstdint>
 #include <functional>
 #include <glm/vec3.hpp>
 #include <map>
@@ -91,12 +92,10 @@ private:
     void InitializeParameters();
     void Begin(engine::Routine routine);
     engine::Routine WaitStandRoutine(Callback callback);
-    engine::Routine PatientRoutine(engine::Ref<PatientController> patient, PatientState good,
-                                   PatientState good2, Callback callback, Callback failedCallback);
-    engine::Routine BunkRoutine(engine::Ref<BunkController> bunk, Callback callback, Callback failedCallback);
-    engine::Routine StandRoutine(engine::Ref<MedicineStandController> stand,
-                                 engine::Ref<PatientController> patient, Callback callback,
-                                 Callback failedCallback);
+    using Keep = std::function<bool()>;
+    /// Follows the target until within arrival; fails as soon as keep no longer holds.
+    engine::Routine Errand(engine::Ref<engine::Object> target, float arrival, Keep keep, Callback callback,
+                           Callback failedCallback);
     /// Re-targets when the agent has reached its destination; true when it did.
     bool RetargetWhenReached(const glm::vec3& target);
     bool Within(const glm::vec3& target, float radius) const;
@@ -106,6 +105,7 @@ private:
     engine::Ref<engine::NavAgent> _navMeshAgent;
     engine::Ref<engine::Animator> _animator;
     engine::RoutineHandle _movementCallBackCoroutine;
+    uint64_t _errandsBegun = 0;
     glm::vec3 _lastPosition{0};
     float _speed = 0;
     bool _isSlowed = false;

@@ -26,6 +26,7 @@ class Chunk;
 class MedicineStandController;
 class PatientController;
 class PatientSpawnManager;
+class RoomLinkHub;
 class SaveKeys;
 
 struct MedicineStandsData {
@@ -115,14 +116,13 @@ private:
     void FixedUpdate() override;
     void OnDestroy() override;
 
-    void ReadPrices();
+    void UpdateSpeedCosts();
+    void UpdateCanTakeMoneyCost();
     void InitializeAssistant(AssistantController& assistant, engine::Ref<engine::Object> stand);
     void OnVipDayStateChanged();
-    void ActivateVipDayAssistants(int count);
-    void ReleaseVipDayAssistants();
     void DriveAll(const std::vector<engine::Ref<AssistantController>>& staff);
     void RebuildLists();
-    bool IsVipDay() const;
+    RoomLinkHub* Hub() const;
 
     float _movementMultiplier = 1;
     std::map<MedicineType, engine::Ref<MedicineStandController>> _medicineStandsDictionary;

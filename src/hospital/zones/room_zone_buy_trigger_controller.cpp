@@ -9,14 +9,13 @@
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "services/ads/ad_rewarded.h"
 #include "services/ads/ad_wrapper.h"
+#include "services/ads/reward_offer.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/resource_events_manager.h"
 #include "services/analytics/stats_wrapper.h"
 #include "services/haptics/vibro_manager.h"
 #include "shell/level/level_link_hub.h"
 #include "shell/parameters/game_parameters_hub.h"
-#include "ui/overlays/live_overlays.h"
-#include "ui/screens/tkgui.h"
 
 void RoomZoneBuyTriggerController::Start() {
     _buyableZone = GetComponent<BuyableTriggerZone>();
@@ -86,31 +85,14 @@ void RoomZoneBuyTriggerController::FadeButton(bool show) {
 
 void RoomZoneBuyTriggerController::OnAdButtonPress() {
     if (!LevelController::IsZelEngineInjected()) return;
-    if (GameParametersHub::BonusTickets() > 0) {
-        _basicCost = 1;
-        _buyableZone->Buy();
-        Kelvane::StatsWrapper::Track(Kelvane::TrackId::TicketShow, "place", std::string(kTicketPlace));
-        GameParametersHub::SetBonusTickets(GameParametersHub::BonusTickets() - 1);
-        return;
-    }
-    Kelvane::AdRewarded* rewarded = Kelvane::AdWrapper::Rewarded();
-    if (!rewarded || !rewarded->IsReady()) {
-        ShowNotify(kAdvertNotReady);
-        return;
-    }
-    GameParametersHub::SetIsWatchingAd(true);
     const engine::Ref<RoomZoneBuyTriggerController> self(this);
-    rewarded->ClearCallbacks()
-        .Show(kAdvertPlace)
-        .OnOpened([] {})
-        .OnSuccess([self] {
-            if (!self) return;
-            self->_basicCost = 1;
-            self->_buyableZone->Buy();
-        })
-        .OnClosed([] { GameParametersHub::SetIsWatchingAd(false); });
-}
-
-void RoomZoneBuyTriggerController::ShowNotify(const std::string& text) {
-    if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i()) screens->ShowUI<NotifyOverlay>().SetText(text);
+    OfferReward({.ticketPlace = kTicketPlace,
+                 .advertPlace = kAdvertPlace,
+                 .grant =
+                     [self] {
+                         if (!self) return;
+                         self->_basicCost = 1;
+                         self->_buyableZone->Buy();
+                     },
+                 .notReadyText = kAdvertNotReady});
 }

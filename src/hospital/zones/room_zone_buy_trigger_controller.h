@@ -36,7 +36,6 @@ public:
     void UpdateCost(int price);
     /// The unlock button: a ticket buys at once, else a rewarded advert buys on its reward.
     void OnAdButtonPress();
-    void ShowNotify(const std::string& text);
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -1,0 +1,29 @@
+#include "services/ads/reward_offer.h"
+
+#include "services/ads/ad_rewarded.h"
+#include "services/ads/ad_wrapper.h"
+#include "services/analytics/stats_wrapper.h"
+#include "shell/parameters/game_parameters_hub.h"
+#include "ui/overlays/live_overlays.h"
+#include "ui/screens/tkgui.h"
+
+void OfferReward(RewardOffer offer) {
+    if (GameParametersHub::BonusTickets() > 0) {
+        if (offer.grant) offer.grant();
+        Kelvane::StatsWrapper::Track(Kelvane::TrackId::TicketShow, "place", offer.ticketPlace);
+        GameParametersHub::SetBonusTickets(GameParametersHub::BonusTickets() - 1);
+        return;
+    }
+    Kelvane::AdRewarded* rewarded = Kelvane::AdWrapper::Rewarded();
+    if (!rewarded || !rewarded->IsReady()) {
+        if (!offer.notReadyText.empty())
+            if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i())
+                screens->ShowUI<NotifyOverlay>().SetText(offer.notReadyText);
+        return;
+    }
+    GameParametersHub::SetIsWatchingAd(true);
+    rewarded->ClearCallbacks()
+        .OnSuccess(std::move(offer.grant))
+        .OnClosed([] { GameParametersHub::SetIsWatchingAd(false); })
+        .Show(offer.advertPlace);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The ticket-or-advert rule that every rewarded offer follows: a bonus ticket grants at once and is spent;
+// else a ready rewarded advert is shown and grants on success; else the offer says that no advert is ready.
+
+#include <functional>
+#include <string>
+
+struct RewardOffer {
+    /// Reported with a spent ticket.
+    std::string ticketPlace;
+    /// The advert's placement.
+    std::string advertPlace;
+    /// Runs when the reward is earned; it may come after its level is gone, so it holds Refs or values only.
+    std::function<void()> grant;
+    /// The toast shown when no advert is ready; none when empty.
+    std::string notReadyText;
+};
+
+void OfferReward(RewardOffer offer);
