@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/device/device.h"
+#include "framework/inject/zel_inject.h"
+#include "framework/inject/zel_inject_container.h"
 #include "hospital/config/game_configs.h"
 #include "hospital/config/game_level_config.h"
 #include "hospital/economy/economic_manager.h"
@@ -61,6 +63,9 @@ TEST_F(RemoteParameters, DefaultsHoldUntilTheFileArrivesAndItsValuesReplaceThemO
     // The economy prices with the new multiplier, and the daily-reward window reads the new switches.
     EXPECT_FLOAT_EQ(EconomicManager::GlobalCostMultiplier(), 1.5f);
     EXPECT_EQ(EconomicManager::GetMultipliedCost(1010), 1600);
+    auto& locator = dynamic_cast<Zelmora::Inject::IServiceLocator&>(Zelmora::Inject::ZelInject::Container());
+    ASSERT_EQ(locator.Resolve<GameConfigs>().get(), GameConfigs::i())
+        << "the bootstrapper registers the tuning holder";
     const GameLevelConfig& config = *GameConfigs::i()->GetGameConfig();
     EXPECT_EQ(config.dailyRewardsEnabled, 1);
     EXPECT_EQ(config.dailyRewardsShowNextRewards, 0);
