@@ -10,6 +10,7 @@
 //           LeftArm, RightArm     pivots at the shoulders
 
 #include <string_view>
+#include "engine/animation/people_poses.h"
 
 #include "content/models/palette.h"
 
@@ -19,14 +20,15 @@ class Object;
 
 namespace content::models {
 
+/// The parts a pose finds by name: the engine's people poses own the names.
 namespace part {
-inline constexpr std::string_view kHips = "Hips";
-inline constexpr std::string_view kTorso = "Torso";
-inline constexpr std::string_view kHead = "Head";
-inline constexpr std::string_view kLeftArm = "LeftArm";
-inline constexpr std::string_view kRightArm = "RightArm";
-inline constexpr std::string_view kLeftLeg = "LeftLeg";
-inline constexpr std::string_view kRightLeg = "RightLeg";
+using engine::people::kHead;
+using engine::people::kHips;
+using engine::people::kLeftArm;
+using engine::people::kLeftLeg;
+using engine::people::kRightArm;
+using engine::people::kRightLeg;
+using engine::people::kTorso;
 }  // namespace part
 
 enum class Role {
