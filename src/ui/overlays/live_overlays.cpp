@@ -6,7 +6,9 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/text.h"
+#include "engine/scene/camera.h"
 #include "engine/widgets/joystick.h"
+#include "hospital/chunks/chunk_system.h"
 #include "hospital/player/player_inventory.h"
 #include "shell/level/level_link_hub.h"
 #include "shell/parameters/game_parameters_hub.h"
@@ -68,6 +70,12 @@ void InGameScreen::DropButtonHandler() {
     LevelLinkHub* hub = LevelLinkHub::i();
     if (!hub) return;
     if (PlayerInventory* inventory = hub->GetModule<PlayerInventory>()) inventory->TryDropAllFromHands();
+}
+
+void InGameScreen::ChunksTestButtonHandler() {
+    LevelLinkHub* hub = LevelLinkHub::i();
+    if (!hub) return;
+    if (auto* chunks = hub->GetComponent<ChunkSystem>()) chunks->SwitchRenderers();
 }
 
 void JoystickOverlay::Start() {

@@ -43,6 +43,8 @@ public:
     void SetQuestsCount(int count);
     /// Empties the doctor's hands, when the level has a carry inventory.
     void DropButtonHandler();
+    /// Switches the level's chunk renderers on and off (a debug button).
+    void ChunksTestButtonHandler();
 
 private:
     void Awake() override;
