@@ -387,6 +387,9 @@ void Renderer::DrawInterface() {
             size_t j = i;
             for (; j < quads.size() && quads[j].texture == texture && quads[j].clip == clip; ++j) {
                 const CanvasQuad& q = quads[j];
+                // A clear quad (a touch area, say) shows nothing; on a software rasteriser it still costs.
+                if (q.color.w <= 0 && (!q.shaped || q.shape.border <= 0 || q.shape.borderColor.w <= 0))
+                    continue;
                 const float flags = (q.texture ? 1.f : 0.f) + (q.shaped ? 2.f : 0.f);
                 const glm::vec4 shape(q.shape.size, q.shape.radius, q.shape.border);
                 QuadVertex v[4];
@@ -395,6 +398,10 @@ void Renderer::DrawInterface() {
                     v[c] = {at, q.uv[c], q.local[c], q.color, shape, q.shape.borderColor, flags};
                 }
                 _quadVertices.insert(_quadVertices.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+            }
+            if (_quadVertices.empty()) {
+                i = j;
+                continue;
             }
             const glm::ivec4 box(std::max(0.f, std::floor(clip.x)), std::max(0.f, std::floor(clip.y)),
                                  std::min(static_cast<float>(_view.viewport.x), std::ceil(clip.z)),
