@@ -8,6 +8,7 @@
 
 #include "app/game_app.h"
 #include "engine/core/time.h"
+#include "engine/prefs/prefs_store.h"
 
 namespace {
 
@@ -41,5 +42,31 @@ void Frame(benchmark::State& state) {
 }
 
 BENCHMARK(Frame)->Arg(0)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillisecond);
+
+/// The rules of a level at work: the staff hired, patients coming, curing and paying. The figure that counts
+/// is how many times faster than real time the game runs when it is not drawn.
+void StaffedLevel(benchmark::State& state) {
+    char pattern[] = "/tmp/bedside-bench-XXXXXX";
+    const std::string profile = mkdtemp(pattern);
+    {
+        engine::PrefsStore prefs;
+        prefs.Open(profile);
+        prefs.SetInt("Trauma_StaffHired", 4);
+        prefs.Flush();
+    }
+    auto game = StartGame(false, profile);
+    if (!game) {
+        state.SkipWithError("the game does not start");
+        return;
+    }
+    for (int i = 0; i < 60 * 60; ++i) game->Frame(1.0 / 60);  // a minute in: the staff at work
+    for (auto _ : state) game->Frame(1.0 / 60);
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
+    game.reset();
+    std::filesystem::remove_all(profile);
+}
+
+BENCHMARK(StaffedLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
