@@ -59,10 +59,14 @@ void BunkController::SetIsBought(bool bought) {
     if (onBunkUnlocked().HasListeners()) onBunkUnlocked().Raise();
 }
 
-void BunkController::TryPlacePatient(bool fromPlayer, PatientController& patient) {
-    if (!isBought || !isFree) return;
+bool BunkController::CanPlacePatient(bool fromPlayer, const PatientController& patient) const {
+    if (!isBought || !isFree) return false;
     // Hands that are letting a patient fall cannot lay it down as well: it would lie here and walk off.
-    if (fromPlayer && patient.State() == PatientState::Dropped) return;
+    return !(fromPlayer && patient.State() == PatientState::Dropped);
+}
+
+bool BunkController::TryPlacePatient(bool fromPlayer, PatientController& patient) {
+    if (!CanPlacePatient(fromPlayer, patient)) return false;
     _patient = patient;
     if (_statusesUI) _statusesUI->OnAddPatient(patient);
     patient.onGetOutOfBunk.Subscribe(this, &BunkController::RemovePatient);
@@ -72,6 +76,7 @@ void BunkController::TryPlacePatient(bool fromPlayer, PatientController& patient
     body.SetLocalRotation(glm::quat(1, 0, 0, 0));
     patient.SetState(PatientState::WaitMedicine);
     isFree = false;
+    return true;
 }
 
 void BunkController::RemovePatient() {

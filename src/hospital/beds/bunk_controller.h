@@ -54,7 +54,10 @@ public:
 
     /// Lays the patient down; nothing when the bunk is not bought or not free. fromPlayer says that the
     /// doctor's hands let go of it.
-    void TryPlacePatient(bool fromPlayer, PatientController& patient);
+    /// Whether the bunk would take this patient now: bought, free, and not from hands that are dropping it.
+    bool CanPlacePatient(bool fromPlayer, const PatientController& patient) const;
+    /// Lays the patient down when it can; true when it did.
+    bool TryPlacePatient(bool fromPlayer, PatientController& patient);
     void RemovePatient();
     void TryUseMedicineItemsFromPlayer();
     void SpawnDrop();

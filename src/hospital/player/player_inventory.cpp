@@ -123,6 +123,8 @@ PatientController* PlayerInventory::PutPatientOnBunk(BunkController& bunk) {
     // Patients being dropped are still listed until they land; none of them may be laid down.
     if (_takenPatients.empty() || _isDropAllPatientsFromHands || !bunk.IsFree()) return nullptr;
     PatientController* patient = _takenPatients.back().Get();
+    // A patient leaves the hands only for a bunk that will take it: one refused would ride on them for ever.
+    if (patient && !bunk.CanPlacePatient(true, *patient)) return nullptr;
     _takenPatients.pop_back();
     if (!patient) {
         CheckHands();

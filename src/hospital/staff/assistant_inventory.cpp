@@ -104,7 +104,7 @@ void AssistantInventory::DropPatientOnHands() {
 
 PatientController* AssistantInventory::PutPatientOnBunk(BunkController& bunk) {
     PatientController* patient = _patientOnHands.Get();
-    if (!patient) return nullptr;
+    if (!patient || !bunk.CanPlacePatient(false, *patient)) return nullptr;
     SetHandsNotEmpty(false);
     SetSlowed(false);
     bunk.TryPlacePatient(false, *patient);

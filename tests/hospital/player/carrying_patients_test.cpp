@@ -66,4 +66,14 @@ TEST_F(CarryingPatients, APatientBeingDroppedIsNotLaidOnABunkAndLandsBesideTheDo
     EXPECT_NE(patient->State(), PatientState::WaitMedicine);
 }
 
+TEST_F(CarryingPatients, ABunkNotYetBoughtLeavesThePatientOnTheHands) {
+    BunkController& unbought = Bunk({6, 0, 0}, false);
+    Inventory().TakePatient(*patient);
+    Frames(1);
+    EXPECT_EQ(Inventory().PutPatientOnBunk(unbought), nullptr);
+    ASSERT_EQ(Inventory().TakenPatients().size(), 1u) << "still carried, not lost between hands and bunk";
+    EXPECT_EQ(patient->State(), PatientState::OnDoctorHands);
+    EXPECT_TRUE(hub->GetModule<PlayerMovement>()->IsSlowed());
+}
+
 }  // namespace
