@@ -44,6 +44,9 @@ public:
     std::string GetMultitoneKey() const override { return roomName; }
     const std::vector<engine::Ref<SectorLineController>>& Lines() const { return lines; }
     const std::vector<engine::Ref<BunkController>>& AllBunks() const { return bunkControllers; }
+    const std::vector<engine::Ref<BuyableTriggerZone>>& TeleportsBuyableZones() const {
+        return sectorOnAnotherSceneOpenZones;
+    }
     /// The room's staff manager.
     AssistantsManager* CoreAssistantManager() const;
     /// Enabled bunks that are bought; a new list on each call.

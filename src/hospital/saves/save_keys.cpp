@@ -1,5 +1,10 @@
 #include "hospital/saves/save_keys.h"
 
+#include <fmt/format.h>
+
+#include <set>
+#include <utility>
+
 #include "engine/core/console.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/object.h"
@@ -53,9 +58,24 @@ void Write(const SaveKeys::Entry<std::string>* entry, const std::string& value) 
 }  // namespace
 
 void SaveKeys::Awake() {
-    if (keys.empty() || keys.front().key.empty()) engine::Console::Error("Bad save key", this);
+    // With no first key the object saves nothing: an entry under an empty name would be shared by every such
+    // object of every level.
+    if (keys.empty() || keys.front().key.empty()) {
+        engine::Console::Error("Bad save key", this);
+        return;
+    }
     const engine::PrefsStore& store = Store();
+    std::set<std::pair<std::string, PlayerPrefsFormats>> listed;
     for (const SaveKeyData& row : keys) {
+        if (row.key.empty()) {
+            engine::Console::Error("Bad save key", this);
+            continue;
+        }
+        if (!listed.insert({row.key, row.format}).second) {
+            engine::Console::Error(
+                fmt::format("Save key \"{}\" is listed twice; the first row counts", row.key), this);
+            continue;
+        }
         const bool existed = store.HasKey(row.key);
         switch (row.format) {
             case PlayerPrefsFormats::Int:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -78,6 +79,15 @@ TEST_F(GameTables, EveryRoomIsInEveryPerRoomTableWithPricesAboveZero) {
     EXPECT_EQ(FindRow(costs.roomCost, "Trauma"), nullptr) << "Trauma is open from the start";
 }
 
+TEST_F(GameTables, PatientsComeAsFastAsTheDoctorAndFourAssistantsAtTopSpeedCureThem) {
+    constexpr double kDoctorCuresPerMinute = 3, kAssistants = 4;
+    const GameLevelConfig& level = *T().level;
+    for (const AssitantsSpeedByRoom& staff : level.assistantsSpeedUpgradesByLevels) {
+        const double cures = kDoctorCuresPerMinute + kAssistants * staff.speedByLevels.back();
+        EXPECT_GE(60 / *FindRow(level.patientsSpawnCooldown, staff.roomName), cures) << staff.roomName;
+    }
+}
+
 TEST_F(GameTables, StaffSpeedAndShopPricesCoverTheTopLevel) {
     const CostsConfig& costs = *T().costs;
     for (const AssitantsSpeedByRoom& row : T().level->assistantsSpeedUpgradesByLevels)
@@ -117,11 +127,12 @@ TEST_F(GameTables, EachTeleportCostsAtMostTwoThirdsOfTheKeysItsLevelGives) {
     }
 }
 
-/// The player of the cost table's header: cures at a steady pace and buys the cheapest thing within reach.
+/// The player of the cost table's header: cures at a steady pace, buys the cheapest thing within reach and
+/// stands in a buy zone until it has taken the price.
 class Pace {
 public:
     struct Result {
-        double total = 0, tutorial = -1, secondRoom = -1, longestEarlySaving = 0;
+        double total = 0, tutorial = -1, secondRoom = -1, longestEarlySaving = 0, standing = 0;
     };
 
     Pace(const content::GameTables& tables) : _costs(*tables.costs), _level(*tables.level) {
@@ -136,11 +147,14 @@ public:
         for (;;) {
             const Offer offer = Cheapest();
             if (!offer.buy) break;
-            const double rate = IncomePerSecond();
+            const double rate = DoctorIncomePerSecond() + StaffIncomePerSecond();
             const double saving = std::max(0.0, (offer.price - wallet) / rate);
             if (time < kHalfHour) result.longestEarlySaving = std::max(result.longestEarlySaving, saving);
-            time += saving;
-            wallet += saving * rate - offer.price;
+            // A zone is paid by standing in it, while only the staff and the idle stations earn.
+            const double standing = offer.zone ? StandingSeconds(offer.price, *offer.zone) : 0;
+            result.standing += standing;
+            time += saving + standing;
+            wallet += saving * rate + standing * StaffIncomePerSecond() - offer.price;
             offer.buy();
             if (result.secondRoom < 0 && _rooms[1].open) result.secondRoom = time;
             if (result.tutorial < 0 && _rooms[0].bunks >= 2 && _rooms[0].desk) result.tutorial = time;
@@ -161,10 +175,24 @@ private:
         bool open = false, desk = false, takeMoney = false;
         int bunks = 0, areas = 0, hires = 0, speed = 0, idle = 0;
     };
+    /// How fast a kind of buy zone takes money: its highest rate and the seconds it ramps up to it.
+    struct ZoneRate {
+        float perSecond, rampSeconds;
+    };
     struct Offer {
         double price = 0;
         std::function<void()> buy;
+        /// Null for what is bought on a screen.
+        const ZoneRate* zone = nullptr;
     };
+
+    /// The wait, then the linear ramp, then the highest rate.
+    double StandingSeconds(double price, const ZoneRate& zone) const {
+        const double rampSpend = zone.perSecond * zone.rampSeconds / 2;
+        const double paying = price <= rampSpend ? std::sqrt(2 * price * zone.rampSeconds / zone.perSecond)
+                                                 : zone.rampSeconds + (price - rampSpend) / zone.perSecond;
+        return _level.timeToWaitBeforeSpendMoney + paying;
+    }
 
     int Reward(const Room& room) const {
         return *FindRow(_costs.patientReward, room.name) + CashLevelPiles();
@@ -174,13 +202,20 @@ private:
             _level.cashMultipliersByLevels[static_cast<size_t>(_shopLevels["CashUpgrade"])]);
     }
 
-    double IncomePerSecond() const {
+    /// What the doctor earns curing in the newest open room.
+    double DoctorIncomePerSecond() const {
         const Room* newest = nullptr;
+        for (const Room& room : _rooms)
+            if (room.open) newest = &room;
+        return Reward(*newest) * (newest->bunks >= 2 ? kDoctorCuresPerMinute : kDoctorCuresWithOneBunk) / 60;
+    }
+
+    /// What the hired staff and the idle stations earn, also while the doctor stands in a zone.
+    double StaffIncomePerSecond() const {
         double perMinute = 0, perSecond = 0;
         for (size_t i = 0; i < _rooms.size(); ++i) {
             const Room& room = _rooms[i];
             if (!room.open) continue;
-            newest = &room;
             const auto& speeds = _level.assistantsSpeedUpgradesByLevels[i].speedByLevels;
             perMinute +=
                 Reward(room) * std::min(room.hires, room.bunks) * speeds[static_cast<size_t>(room.speed)];
@@ -188,14 +223,14 @@ private:
                 perSecond +=
                     _costs.idlePointUpgradeCosts[i].upgradeData[static_cast<size_t>(room.idle - 1)].value;
         }
-        perMinute += Reward(*newest) * (newest->bunks >= 2 ? kDoctorCuresPerMinute : kDoctorCuresWithOneBunk);
         return perMinute / 60 + perSecond;
     }
 
     Offer Cheapest() {
         std::vector<std::pair<double, Offer>> offers;
-        auto offer = [&](double price, std::function<void()> buy, double weight = 1) {
-            offers.push_back({price / weight, Offer{price, std::move(buy)}});
+        auto offer = [&](double price, std::function<void()> buy, const ZoneRate* zone = nullptr,
+                         double weight = 1) {
+            offers.push_back({price / weight, Offer{price, std::move(buy), zone}});
         };
         for (size_t i = 0; i < _rooms.size(); ++i) {
             Room& room = _rooms[i];
@@ -203,18 +238,21 @@ private:
             if (!room.open) {
                 if (_rooms[i - 1].open)
                     offer(
-                        *FindRow(_costs.roomCost, n), [&room] { room.open = true; }, kRoomPull);
+                        *FindRow(_costs.roomCost, n), [&room] { room.open = true; }, &_roomZone, kRoomPull);
                 continue;
             }
             const int reachable = kBunksPerLine * (room.areas + 1);
             if (room.bunks < reachable)
-                offer(FindRow(_costs.bunkCost, n)->at(static_cast<size_t>(room.bunks)),
-                      [&room] { ++room.bunks; });
+                offer(
+                    FindRow(_costs.bunkCost, n)->at(static_cast<size_t>(room.bunks)),
+                    [&room] { ++room.bunks; }, &_bunkZone);
             else if (room.areas < kAreas)
-                offer(FindRow(_costs.roomZonesCostsByLevels, n)->at(static_cast<size_t>(room.areas)),
-                      [&room] { ++room.areas; });
+                offer(
+                    FindRow(_costs.roomZonesCostsByLevels, n)->at(static_cast<size_t>(room.areas)),
+                    [&room] { ++room.areas; }, &_areaZone);
             if (!room.desk)
-                offer(*FindRow(_costs.assistantsStandCost, n), [&room] { room.desk = true; });
+                offer(
+                    *FindRow(_costs.assistantsStandCost, n), [&room] { room.desk = true; }, &_bunkZone);
             else if (room.hires < kAssistants)
                 offer(FindRow(_costs.assistantsCostsByLevels, n)->at(static_cast<size_t>(room.hires)),
                       [&room] { ++room.hires; });
@@ -240,6 +278,10 @@ private:
 
     const CostsConfig& _costs;
     const GameLevelConfig& _level;
+    const ZoneRate _bunkZone{_level.bunkMoneyMaxSpendPerSecond, _level.bunkTimeToGetMoneyMaxSpendSpeed};
+    const ZoneRate _areaZone{_level.roomsZonesMoneyMaxSpendPerSecond,
+                             _level.roomsZonesTimeToGetMoneyMaxSpendSpeed};
+    const ZoneRate _roomZone{_level.roomsMoneyMaxSpendPerSecond, _level.roomsTimeToGetMoneyMaxSpendSpeed};
     std::vector<Room> _rooms;
     mutable std::map<std::string, int> _shopLevels;
 };
@@ -269,6 +311,8 @@ protected:
         std::string text((std::istreambuf_iterator<char>(in)), {});
         const size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
+        changedLine =
+            1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
         text.replace(at, from.size(), to);
         std::ofstream(folder / file) << text;
     }
@@ -280,7 +324,14 @@ protected:
         }
         return "";
     }
+    /// The message with "{line}" standing for the line that was changed.
+    std::string Expected(std::string message) const {
+        const size_t at = message.find("{line}");
+        if (at != std::string::npos) message.replace(at, 6, std::to_string(changedLine));
+        return message;
+    }
     fs::path folder;
+    int changedLine = 0;
 };
 
 TEST_F(BrokenTables, StopTheGameNamingTheFileTheLineAndWhatWasExpected) {
@@ -292,7 +343,7 @@ TEST_F(BrokenTables, StopTheGameNamingTheFileTheLineAndWhatWasExpected) {
     };
     const Case cases[] = {
         {"costs.toml", "bunks = [5, 5, 10,", "bunks = [5, 0, 10,",
-         "costs.toml:19: 'Trauma.bunks' is not valid"},
+         "costs.toml:{line}: 'Trauma.bunks' is not valid"},
         {"costs.toml", "[\"Siren\"]\npatientReward = 25", "[\"Siren\"]\npatientRewards = 25",
          "'Siren.patientReward' is missing"},
         {"costs.toml", "areas = [90, 160]", "areas = [90]", "2 prices, each above 0"},
@@ -305,7 +356,7 @@ TEST_F(BrokenTables, StopTheGameNamingTheFileTheLineAndWhatWasExpected) {
         Copy();
         Replace(c.file, c.from, c.to);
         const std::string error = Error();
-        EXPECT_NE(error.find(c.message), std::string::npos) << c.file << ": " << error;
+        EXPECT_NE(error.find(Expected(c.message)), std::string::npos) << c.file << ": " << error;
         Remove();
     }
 }

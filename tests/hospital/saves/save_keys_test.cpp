@@ -17,6 +17,16 @@ protected:
             [&](engine::Object& root) { root.AddComponent<SaveKeys>().keys = std::move(keys); });
         return *o->GetComponent<SaveKeys>();
     }
+    /// The console's lines while the action runs.
+    template <class Action>
+    std::vector<std::string> ConsoleLines(Action action) {
+        std::vector<std::string> lines;
+        engine::Console::SetSink([&lines](engine::ConsoleLevel, const std::string& line,
+                                          const engine::Tracked*) { lines.push_back(line); });
+        action();
+        engine::Console::SetSink(nullptr);
+        return lines;
+    }
 };
 
 TEST_F(SavedKeys, AKeyThatNeverExistedReadsAsZeroAndNotInitialised) {
@@ -54,17 +64,36 @@ TEST_F(SavedKeys, SavingSetsTheEntryButTheObjectKeepsWhatItReadAtWake) {
     EXPECT_FALSE(world->Prefs().SaveRequested()) << "the disk waits for the next save anyone asks for";
 }
 
-TEST_F(SavedKeys, AnEmptyListIsReportedAndAnswersNothing) {
-    std::vector<std::string> lines;
-    engine::Console::SetSink([&lines](engine::ConsoleLevel, const std::string& line, const engine::Tracked*) {
-        lines.push_back(line);
+TEST_F(SavedKeys, WithoutAFirstKeyTheObjectIsReportedAndSavesNothing) {
+    const std::vector<std::vector<SaveKeyData>> lists = {
+        {}, {{"", PlayerPrefsFormats::Int}, {"Room_Plague", PlayerPrefsFormats::Int}}};
+    world->Prefs().SetInt("Room_Plague", 0);
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.size());
+        const auto lines = ConsoleLines([&] {
+            SaveKeys& keys = Wake(list);
+            EXPECT_FALSE(keys.IsFirstIntKeyInitialized());
+            keys.SaveFirstKey(3);
+        });
+        EXPECT_EQ(lines, std::vector<std::string>{"Bad save key"});
+        EXPECT_EQ(world->Prefs().Entries().size(), 1u) << "nothing is written under an empty name";
+        EXPECT_EQ(world->Prefs().GetInt("Room_Plague", -1), 0);
+    }
+}
+
+TEST_F(SavedKeys, AKeyListedTwiceIsReportedAndTheFirstRowCounts) {
+    world->Prefs().SetInt("Desk_Hires", 2);
+    SaveKeys* keys = nullptr;
+    const auto lines = ConsoleLines([&] {
+        keys = &Wake({{"Desk_Hires", PlayerPrefsFormats::Int},
+                      {"Desk_Hires", PlayerPrefsFormats::Float},
+                      {"Desk_Hires", PlayerPrefsFormats::Int}});
     });
-    SaveKeys& keys = Wake({});
-    engine::Console::SetSink(nullptr);
-    EXPECT_EQ(lines, std::vector<std::string>{"Bad save key"});
-    EXPECT_FALSE(keys.IsFirstIntKeyInitialized());
-    keys.SaveFirstKey(3);
-    EXPECT_TRUE(world->Prefs().Entries().empty());
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"Save key \"Desk_Hires\" is listed twice; the first row counts"});
+    EXPECT_EQ(keys->Ints().size(), 1u);
+    EXPECT_EQ(keys->GetFirstIntKey(), 2);
+    EXPECT_EQ(keys->Floats().size(), 1u) << "another format is another entry";
 }
 
 }  // namespace
