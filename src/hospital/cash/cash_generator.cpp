@@ -1,5 +1,7 @@
 #include "hospital/cash/cash_generator.h"
 
+#include "hospital/chunks/chunk.h"
+
 #include "hospital/cash/cash_manager.h"
 #include "hospital/config/game_level_config.h"
 #include "shell/level/level_link_hub.h"
@@ -31,10 +33,11 @@ void CashGenerator::GenerateCash(int moneyCount) {
 }
 
 void CashGenerator::GenerateCash(int moneyCount, float explosionForce) {
-    Manager()->SpawnCash(moneyCount, cashPrefab, SpawnPoint(), ExplosionPoint(), _offset, explosionForce);
+    Manager()->SpawnCash(moneyCount, cashPrefab, SpawnPoint(), ExplosionPoint(), _offset, explosionForce,
+                         relatedChunk.Get());
 }
 
 void CashGenerator::GenerateCash(int moneyCount, float explosionForce, int moneyInOnePileOfCash) {
     Manager()->SpawnCash(moneyCount, cashPrefab, SpawnPoint(), ExplosionPoint(), _offset, explosionForce,
-                         moneyInOnePileOfCash);
+                         moneyInOnePileOfCash, relatedChunk.Get());
 }

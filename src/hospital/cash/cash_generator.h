@@ -7,6 +7,8 @@
 
 class CashManager;
 
+class Chunk;
+
 class CashGenerator : public engine::Behaviour {
 public:
     // Set by the scene.
@@ -14,6 +16,8 @@ public:
     std::string cashPrefab = "Cash/Pile";
     engine::Ref<engine::Object> spawnPoint;
     engine::Ref<engine::Object> explosionPoint;
+    /// The render chunk its piles join; set by the chunk a patient registers with.
+    engine::Ref<Chunk> relatedChunk;
 
     void GenerateCash(int moneyCount);
     void GenerateCash(int moneyCount, float explosionForce);

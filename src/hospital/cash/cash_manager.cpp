@@ -1,5 +1,8 @@
 #include "hospital/cash/cash_manager.h"
 
+#include "engine/render/mesh_renderer.h"
+#include "hospital/chunks/chunk.h"
+
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
@@ -24,27 +27,28 @@ void CashManager::Start() {
 }
 
 void CashManager::SpawnCash(int count, const std::string& cashPrefab, engine::Object& spawnPoint,
-                            engine::Object& explosionPoint, float offset, float explosionForce) {
+                            engine::Object& explosionPoint, float offset, float explosionForce,
+                            Chunk* relatedChunk) {
     Throw(count, cashPrefab, spawnPoint.Position(), spawnPoint.Rotation(), explosionPoint.Position(), offset,
-          explosionForce, nullptr);
+          explosionForce, nullptr, relatedChunk);
 }
 
 void CashManager::SpawnCash(int count, const std::string& cashPrefab, engine::Object& spawnPoint,
                             engine::Object& explosionPoint, float offset, float explosionForce,
-                            int moneyInPileOfCash) {
+                            int moneyInPileOfCash, Chunk* relatedChunk) {
     Throw(count, cashPrefab, spawnPoint.Position(), spawnPoint.Rotation(), explosionPoint.Position(), offset,
-          explosionForce, &moneyInPileOfCash);
+          explosionForce, &moneyInPileOfCash, relatedChunk);
 }
 
 void CashManager::SpawnCash(int count, const std::string& cashPrefab, glm::vec3 spawnPosition,
                             glm::vec3 explosionPosition, float offset, float explosionForce) {
     Throw(count, cashPrefab, spawnPosition, glm::quat(1, 0, 0, 0), explosionPosition, offset, explosionForce,
-          nullptr);
+          nullptr, nullptr);
 }
 
 void CashManager::Throw(int count, const std::string& cashPrefab, glm::vec3 spawnPosition,
                         glm::quat spawnRotation, glm::vec3 explosionPosition, float offset,
-                        float explosionForce, const int* moneyInPile) {
+                        float explosionForce, const int* moneyInPile, Chunk* relatedChunk) {
     if (count <= 0) return;
     const engine::Template* build = GetWorld().GetResources().FindTemplate(cashPrefab);
     if (!build) throw std::runtime_error("no cash pile template at \"" + cashPrefab + "\"");
@@ -61,6 +65,9 @@ void CashManager::Throw(int count, const std::string& cashPrefab, glm::vec3 spaw
         engine::RigidBody& body = cash->Body();
         body.AddExplosionForce(explosionForce, explosionPosition, kExplosionRadius);
         if (_freezeRotation) body.SetFreezeRotation(true);
+        if (relatedChunk)
+            if (auto* renderer = pile->GetComponentInChildren<engine::MeshRenderer>(true))
+                relatedChunk->RegisterCash(*renderer);
         _spawnedCash.emplace_back(cash);
     }
     _spawnedCashCount += count;

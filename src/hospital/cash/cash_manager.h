@@ -10,6 +10,7 @@
 #include "engine/scene/behaviour.h"
 
 class CashController;
+class Chunk;
 
 class CashManager : public engine::Behaviour {
 public:
@@ -20,11 +21,14 @@ public:
     engine::Ref<engine::Object> cashParent;
 
     /// Throws count piles of the template in a ring around spawnPoint, pushed out from explosionPoint.
+    /// Each pile's renderer joins relatedChunk when one is given.
     void SpawnCash(int count, const std::string& cashPrefab, engine::Object& spawnPoint,
-                   engine::Object& explosionPoint, float offset, float explosionForce);
+                   engine::Object& explosionPoint, float offset, float explosionForce,
+                   Chunk* relatedChunk = nullptr);
     /// The same, each pile worth moneyInPileOfCash.
     void SpawnCash(int count, const std::string& cashPrefab, engine::Object& spawnPoint,
-                   engine::Object& explosionPoint, float offset, float explosionForce, int moneyInPileOfCash);
+                   engine::Object& explosionPoint, float offset, float explosionForce, int moneyInPileOfCash,
+                   Chunk* relatedChunk = nullptr);
     /// The same from plain positions, with no chunk.
     void SpawnCash(int count, const std::string& cashPrefab, glm::vec3 spawnPosition,
                    glm::vec3 explosionPosition, float offset, float explosionForce);
@@ -37,7 +41,8 @@ private:
     void Start() override;
     void FixedUpdate() override;
     void Throw(int count, const std::string& cashPrefab, glm::vec3 spawnPosition, glm::quat spawnRotation,
-               glm::vec3 explosionPosition, float offset, float explosionForce, const int* moneyInPile);
+               glm::vec3 explosionPosition, float offset, float explosionForce, const int* moneyInPile,
+               Chunk* relatedChunk);
     void HandleRestingPile(int index);
 
     std::vector<engine::Ref<CashController>> _spawnedCash;

@@ -1,5 +1,7 @@
 #include "hospital/chunks/chunk.h"
 
+#include "hospital/cash/cash_generator.h"
+
 #include <algorithm>
 
 #include "engine/canvas/canvas.h"
@@ -37,6 +39,8 @@ void Chunk::RegisterCash(engine::MeshRenderer& renderer) {
 }
 
 void Chunk::RegisterPatient(PatientController& patient) {
+    patient.relatedChunk = this;
+    if (CashGenerator* cash = patient.GetCashGenerator()) cash->relatedChunk = this;
     AddPeople(patient.MeshRenderers());
 }
 

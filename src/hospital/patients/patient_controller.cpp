@@ -1,5 +1,7 @@
 #include "hospital/patients/patient_controller.h"
 
+#include "hospital/chunks/chunk.h"
+
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -426,4 +428,10 @@ float PatientController::DistanceToTarget() const {
 Ref<Object> PatientController::FetchPoint(const std::string& group, bool reserve) const {
     MovementManagement* points = Module<MovementManagement>();
     return points ? points->GetPoint(group, reserve) : nullptr;
+}
+
+void PatientController::RegisterInChunk(Chunk& chunk) {
+    if (relatedChunk) return;  // the first chunk only
+    relatedChunk = &chunk;
+    chunk.RegisterPatient(*this);
 }

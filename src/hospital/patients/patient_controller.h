@@ -23,6 +23,7 @@ class Object;
 }  // namespace engine
 
 class CashGenerator;
+class Chunk;
 class DropItemsGenerator;
 class PatientIllVisualController;
 class PatientSpawnManager;
@@ -79,6 +80,9 @@ public:
     void SetSpawnTime(double time) { _spawnTime = time; }
     const std::vector<engine::Ref<engine::MeshRenderer>>& MeshRenderers() const { return meshRenderers; }
     CashGenerator* GetCashGenerator() const;
+    /// The render chunk the patient registered with, the first time it was spawned.
+    engine::Ref<Chunk> relatedChunk;
+    void RegisterInChunk(Chunk& chunk);
     engine::Ref<PatientSpawnManager> AttachedSpawner() const { return _attachedSpawner; }
     engine::Ref<engine::Object> MoveTarget() const { return _moveTarget; }
     TakeableItemTriggerZone* TakeZone() const;

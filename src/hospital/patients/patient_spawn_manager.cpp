@@ -1,5 +1,7 @@
 #include "hospital/patients/patient_spawn_manager.h"
 
+#include "hospital/chunks/chunk.h"
+
 #include <algorithm>
 
 #include "engine/scene/scene.h"
@@ -130,6 +132,7 @@ Ref<PatientController> PatientSpawnManager::CreatePatient(bool useSpawnVIPPatien
     patient->SetSpawnTime(now);
     patient->GetObject().SetActive(true);
     patient->Initialize(SpawnPoint(), _money, true);
+    if (relatedChunk) patient->RegisterInChunk(*relatedChunk);
     return patient;
 }
 
@@ -153,6 +156,7 @@ void PatientSpawnManager::SpawnPatient(MedicineType startStatus) {
     _activatedPatients.emplace_back(patient);
     patient->GetObject().SetActive(true);
     patient->Initialize(SpawnPoint(), _money, false);
+    if (relatedChunk) patient->RegisterInChunk(*relatedChunk);
     patient->InitializeStatus(startStatus);
     patient->SetSpawnTime(GetWorld().GetTime().time);
 }
@@ -179,6 +183,7 @@ Ref<PatientController> PatientSpawnManager::SpawnVIPDayPatient() {
     patient->SetSpawnTime(GetWorld().GetTime().time);
     patient->GetObject().SetActive(true);
     patient->Initialize(SpawnPoint(), _money, true);
+    if (relatedChunk) patient->RegisterInChunk(*relatedChunk);
     return patient;
 }
 

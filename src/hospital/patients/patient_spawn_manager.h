@@ -19,6 +19,8 @@ class BunkController;
 class PatientController;
 class PatientsPrefabsData;
 
+class Chunk;
+
 class PatientSpawnManager : public engine::Behaviour {
 public:
     // Set by the scene.
@@ -36,6 +38,8 @@ public:
     bool spawnWithDisabledMesh = false;
     engine::Template vipPatientPrefab;
     engine::Template vipDayPatientPrefab;
+    /// The render chunk every spawned patient joins.
+    engine::Ref<Chunk> relatedChunk;
 
     /// Makes every spawner lay patients on all free bunks of its room at once.
     static engine::Event<>& fillAllBunks();

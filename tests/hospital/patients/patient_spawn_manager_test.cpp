@@ -61,3 +61,37 @@ TEST_F(Spawner, AManualSpawnerNeverSpawnsOnItsOwn) {
 }
 
 }  // namespace
+
+#include "engine/render/mesh_renderer.h"
+#include "hospital/cash/cash_generator.h"
+#include "hospital/chunks/chunk.h"
+
+namespace {
+
+TEST_F(Spawner, APatientJoinsTheSpawnersChunkOnceAndItsCashFollows) {
+    Chunk& area = scene->CreateRoot("Area")->AddComponent<Chunk>();
+    Chunk& other = scene->CreateRoot("Other")->AddComponent<Chunk>();
+    PatientSpawnManager& spawner = WardTest::Spawner();
+    spawner.relatedChunk = &area;
+    ASSERT_TRUE(Within(3, [&] { return FirstOut(spawner) != nullptr; }));
+    PatientController& patient = *FirstOut(spawner);
+    EXPECT_EQ(patient.relatedChunk.Get(), &area);
+    ASSERT_NE(patient.GetCashGenerator(), nullptr);
+    EXPECT_EQ(patient.GetCashGenerator()->relatedChunk.Get(), &area);
+    patient.RegisterInChunk(other);
+    EXPECT_EQ(patient.relatedChunk.Get(), &area) << "the first chunk only";
+
+    // Piles that can be seen, so that they have a renderer for the chunk to switch.
+    world->GetResources().RegisterTemplate("Cash/Pile", [](engine::Object& root) {
+        root.AddComponent<engine::BoxCollider>().size = {0.32f, 0.1f, 0.16f};
+        root.AddComponent<engine::RigidBody>();
+        root.AddComponent<CashController>().moneyCount = 1;
+        root.AddComponent<engine::MeshRenderer>();
+    });
+    const int before = area.CashCount();
+    patient.GetCashGenerator()->GenerateCash(3);
+    EXPECT_EQ(area.CashCount(), before + 3) << "its piles join the chunk";
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
