@@ -2,6 +2,7 @@
 // rasteriser.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "app/game_app.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs_store.h"
+#include "hospital/rooms/room_model.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ void StaffedLevel(benchmark::State& state) {
     {
         engine::PrefsStore prefs;
         prefs.Open(profile);
-        prefs.SetInt("Trauma_StaffHired", 4);
+        prefs.SetInt(fmt::format("{}Trauma", RoomModel::kHiredAssistantsKeyPrefix), 4);
         prefs.Flush();
     }
     auto game = StartGame(false, profile);

@@ -15,6 +15,7 @@
 #include "hospital/patients/patient_spawn_manager.h"
 #include "hospital/player/cash_magnet.h"
 #include "hospital/rooms/room_link_hub.h"
+#include "hospital/rooms/room_model.h"
 #include "hospital/saves/save_keys.h"
 #include "hospital/staff/assistant_controller.h"
 #include "hospital/staff/assistant_inventory.h"
@@ -125,9 +126,11 @@ void AddTraumaStaff(engine::Object& stage, LevelLinkHub& hub) {
     staff.patientSpawnManager = room.patientSpawnManager;
     staff.waitStand = roomObject->CreateChild("WaitStand");
     staff.waitStand->SetPosition(kWaitStand);
-    staff.boughtSaveKeys = &Keys(*roomObject, "Trauma_StaffHired");
-    staff.speedUpgradeLevelSaveKeys = &Keys(*roomObject, "Trauma_StaffSpeed");
-    staff.canTakeMoneyLevelSaveKeys = &Keys(*roomObject, "Trauma_StaffTakeMoney");
+    staff.boughtSaveKeys = &Keys(*roomObject, RoomModel::kHiredAssistantsKeyPrefix + room.roomName);
+    staff.speedUpgradeLevelSaveKeys =
+        &Keys(*roomObject, RoomModel::kAssistantsSpeedKeyPrefix + room.roomName);
+    staff.canTakeMoneyLevelSaveKeys =
+        &Keys(*roomObject, RoomModel::kAssistantsCanTakeMoneyKeyPrefix + room.roomName);
     for (MedicineStandController* stand : stage.GetComponentsInChildren<MedicineStandController>(true))
         staff.medicineStands.push_back({stand->GetMedicineType(), stand});
     for (size_t i = 0; i < kLooks.size(); ++i)

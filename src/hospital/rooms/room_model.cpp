@@ -62,11 +62,11 @@ int RoomModel::Price() const {
 }
 
 int RoomModel::HiredAssistants() const {
-    return Entry("Assistants_Count_", identifier, 0);
+    return Entry(kHiredAssistantsKeyPrefix, identifier, 0);
 }
 int RoomModel::AssistantsSpeedLevel() const {
-    return Entry("Assistants_Speed_", identifier, 0);
+    return Entry(kAssistantsSpeedKeyPrefix, identifier, 0);
 }
 bool RoomModel::AssistantsCanTakeMoney() const {
-    return Entry("Assistants_CanTakeMoney_", identifier, 0) == 1;
+    return Entry(kAssistantsCanTakeMoneyKeyPrefix, identifier, 0) == 1;
 }

@@ -19,6 +19,11 @@ class RoomModel : public ILinesContainerModel,
                   public IBuyableModel {
 public:
     static constexpr const char* kRoomKeyPrefix = "Room_";
+    /// The room's staff manager keeps its hires, speed level and cash collection under these, followed by the
+    /// room name, so that the world model reads what the staff wrote.
+    static constexpr const char* kHiredAssistantsKeyPrefix = "Assistants_Count_";
+    static constexpr const char* kAssistantsSpeedKeyPrefix = "Assistants_Speed_";
+    static constexpr const char* kAssistantsCanTakeMoneyKeyPrefix = "Assistants_CanTakeMoney_";
 
     /// The room name.
     std::string identifier;

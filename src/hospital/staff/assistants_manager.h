@@ -15,6 +15,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/resources.h"
 #include "hospital/medicine/medicine_type.h"
+#include "hospital/rooms/model_records.h"
 #include "shell/level/level_link_hub.h"
 
 namespace engine {
@@ -28,11 +29,6 @@ class PatientController;
 class PatientSpawnManager;
 class RoomLinkHub;
 class SaveKeys;
-
-struct MedicineStandsData {
-    MedicineType type{};
-    engine::Ref<MedicineStandController> stand;
-};
 
 class AssistantsManager : public engine::Behaviour, public IMultiton {
 public:

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "../models/model_view.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "hospital/patients/patient_controller.h"
 #include "hospital/patients/patient_spawn_manager.h"
+#include "hospital/rooms/room_model.h"
 #include "hospital/staff/assistant_controller.h"
 #include "hospital/staff/assistants_manager.h"
 #include "support/picture.h"
@@ -16,7 +18,7 @@ namespace {
 class TraumaStaff : public testing_support::ModelView {};
 
 TEST_F(TraumaStaff, HiredAssistantsCurePatientsOnTheirOwn) {
-    world->Prefs().SetInt("Trauma_StaffHired", 2);
+    world->Prefs().SetInt(fmt::format("{}Trauma", RoomModel::kHiredAssistantsKeyPrefix), 2);
     content::RegisterTreatmentTemplates(world->GetResources());
     engine::Scene& level = world->Scenes().CreateScene("Level0", content::BuildLevel0);
     auto* spawner = level.Find("TraumaSpawner")->GetComponent<PatientSpawnManager>();
