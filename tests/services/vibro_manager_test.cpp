@@ -8,28 +8,18 @@
 #include "engine/device/device.h"
 #include "engine/scene/object.h"
 #include "services/haptics/vibro_manager.h"
+#include "support/recording_haptics.h"
 #include "support/world_fixture.h"
 
 namespace {
 
 using engine::device::HapticPattern;
 
-class Recording : public engine::device::HapticsService {
-public:
-    explicit Recording(std::vector<HapticPattern>& played) : _played(played) {}
-    bool IsSupported() override { return true; }
-    void Play(HapticPattern pattern) override { _played.push_back(pattern); }
-    void Transient(float, float) override {}
-
-private:
-    std::vector<HapticPattern>& _played;
-};
-
 class Haptics : public testing_support::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        engine::device::Device::SetHaptics(std::make_unique<Recording>(played));
+        engine::device::Device::SetHaptics(std::make_unique<testing_support::RecordingHaptics>(played));
         vibro = &scene->CreateRoot("Haptics")->AddComponent<Fenwyn::VibroManager>();
         vibro->android_boughtRoomVibrationType = Fenwyn::HapticKind::HeavyImpact;
         vibro->android_boughtBunkVibrationType = Fenwyn::HapticKind::None;

@@ -6,11 +6,15 @@
 
 #include <limits>
 
+#include "engine/device/device.h"
 #include "engine/prefs/prefs_store.h"
+#include "hospital/rooms/level_controller.h"
 #include "hospital/wallet/player_keys.h"
 #include "hospital/wallet/player_money.h"
 #include "hospital/wallet/wallet_balance.h"
+#include "services/haptics/vibro_manager.h"
 #include "support/app_fixture.h"
+#include "support/recording_haptics.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -26,6 +30,8 @@ protected:
     }
     engine::PrefsStore& Store() { return world->Prefs(); }
     int64_t DiskSaves() const { return world->Prefs().SuccessfulSaves(); }
+    /// What the haptics device was asked to play, once a test records it.
+    std::vector<engine::device::HapticPattern> played;
 };
 
 TEST_F(Wallet, ANewPlayerStartsWithTheStartBalanceAndItIsSavedWithinASecond) {
@@ -126,6 +132,24 @@ TEST_F(Wallet, PausingRightAfterAPurchaseSavesAtOnce) {
     world->SetPaused(true);
     Frames(1);
     EXPECT_EQ(DiskSaves(), before + 1);
+}
+
+TEST_F(Wallet, MoneyAndKeysPlayTheMoneyHapticOnlyOnceTheFirstLevelHasStarted) {
+    engine::device::Device::SetHaptics(std::make_unique<testing_support::RecordingHaptics>(played));
+    scene->CreateRoot("Haptics")->AddComponent<Fenwyn::VibroManager>();
+    AddWallets();
+    Frames(1);
+    PlayerMoney::AddMoney(5);
+    PlayerKeys::AddKeys(1);
+    EXPECT_TRUE(played.empty()) << "before the level started";
+
+    scene->CreateRoot("Level")->AddComponent<LevelController>();
+    Frames(1);
+    PlayerKeys::AddKeys(1);
+    EXPECT_EQ(played, std::vector{engine::device::HapticPattern::Selection});
+    Seconds(2.1);
+    PlayerMoney::AddMoney(1);
+    EXPECT_EQ(played.size(), 2u);
 }
 
 class WalletAcrossRuns : public testing_support::AppTest {};
