@@ -1,5 +1,7 @@
 #include "hospital/rooms/room_link_hub.h"
 
+#include <algorithm>
+
 #include "engine/scene/object.h"
 #include "framework/behaviours/bounce_enablers.h"
 #include "hospital/beds/bunk_controller.h"
@@ -81,9 +83,11 @@ void RoomLinkHub::UpdateEventLinksInSectorsUnlockers() {
 }
 
 void RoomLinkHub::InitializeZones() {
+    // A spacing below 0 counts as 0, rather than dividing by zero or putting drops on no line.
+    const int spacing = std::max(0, zonesBetweenDrop) + 1;
     for (size_t k = 0; k < lines.size(); ++k)
         if (SectorLineController* line = lines[k].Get())
-            line->Initilize(roomName, static_cast<int>(k), static_cast<int>(k) % (zonesBetweenDrop + 1) == 0);
+            line->Initilize(roomName, static_cast<int>(k), static_cast<int>(k) % spacing == 0);
 }
 
 void RoomLinkHub::FillAllObjects() {

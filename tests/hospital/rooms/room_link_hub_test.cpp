@@ -72,6 +72,32 @@ TEST_F(RoomHub, BuyingTheRoomOpensItsDoorsAndHidesItsZone) {
     EXPECT_FALSE(hub->sectorOpenZone->GetObject().ActiveSelf());
 }
 
+TEST_F(RoomHub, TheSpacingPutsKeysOnEveryLineOrEverySecondOrThird) {
+    struct Case {
+        int spacing;
+        std::vector<bool> drops;  // by line; the first line never drops, whatever its flag
+    };
+    const Case cases[] = {
+        {0, {true, true, true, true, true, true, true}},
+        {1, {true, false, true, false, true, false, true}},
+        {2, {true, false, false, true, false, false, true}},
+        {-1, {true, true, true, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        RoomLinkHub& room = scene->CreateRoot("Room")->AddComponent<RoomLinkHub>();
+        room.roomName = "Plague";
+        room.zonesBetweenDrop = c.spacing;
+        for (size_t k = 0; k < c.drops.size(); ++k)
+            room.lines.emplace_back(
+                &room.GetObject().CreateChild("Line")->AddComponent<SectorLineController>());
+        room.InitializeZones();
+        std::vector<bool> drops;
+        for (const auto& line : room.Lines()) drops.push_back(line->UseDrop());
+        EXPECT_EQ(drops, c.drops) << "spacing " << c.spacing;
+        EXPECT_EQ(room.Lines()[3]->DropSaveKey(), "SectorZoneUsedRandomDrop_Plague_3");
+    }
+}
+
 TEST_F(RoomHub, ALineFoundAllBoughtGivesItsKeyOnceAtStart) {
     world->Prefs().SetInt("Bunk_0", 0);
     auto buildLine = [&] {
