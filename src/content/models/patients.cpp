@@ -1,8 +1,11 @@
 #include "content/models/patients.h"
 
+#include <fmt/format.h>
+
 #include "content/models/shapes.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/people_poses.h"
+#include "engine/core/enum_names.h"
 #include "engine/scene/object.h"
 #include "hospital/patients/patient_state.h"
 
@@ -42,16 +45,20 @@ std::shared_ptr<const engine::AnimatorController> PatientAnimator() {
     return controller;
 }
 
-void BuildPatientBody(engine::Object& root, const PersonLook& look) {
-    BuildPerson(root, look);
+std::string AilmentName(MedicineType cure) {
+    return fmt::format("Ill {}", engine::EnumName(cure));
+}
 
+namespace {
+Model Cast() {
     Model cast;
     cast.Capsule({.at = {0, -.27f, 0}, .size = {.21f, .34f, .21f}, .color = kCast, .detail = .75f});
     cast.Torus({.at = {0, -.16f, 0}, .size = {.215f, .04f, .215f}, .color = kCastShade, .detail = .5f}, .03f);
     cast.Torus({.at = {0, -.36f, 0}, .size = {.215f, .04f, .215f}, .color = kCastShade, .detail = .5f}, .03f);
-    if (engine::Object* arm = root.FindDescendant(part::kLeftArm))
-        AddMesh(*arm, "Cast", cast).SetActive(false);
+    return cast;
+}
 
+Model Bump() {
     Model bump;
     bump.Sphere({.at = {.05f, .36f, .12f}, .size = {.2f, .14f, .2f}, .color = kBump});
     bump.RoundedBox({.at = {-.1f, .33f, .2f},
@@ -64,8 +71,32 @@ void BuildPatientBody(engine::Object& root, const PersonLook& look) {
                      .rotation = {-30, 0, -35},
                      .color = kPlaster,
                      .radius = .015f});
-    if (engine::Object* head = root.FindDescendant(part::kHead))
-        AddMesh(*head, "Bump", bump).SetActive(false);
+    return bump;
+}
+
+/// Where an ailment sits on the body, and how it looks.
+struct Ailment {
+    std::string_view part;
+    Model model;
+};
+
+Ailment AilmentOf(std::string_view room, MedicineType cure) {
+    if (cure == MedicineType::Bandage) return {part::kLeftArm, Cast()};
+    if (cure == MedicineType::Tablet) return {part::kHead, Bump()};
+    // Until a room has its own: a blotch on the chest in the colour of the medicine's room.
+    (void)room;
+    return {part::kTorso, Model{}.Sphere({.at = {0, .1f, .23f}, .size = {.22f, .22f, .08f}, .color = kBump})};
+}
+}  // namespace
+
+void BuildPatientBody(engine::Object& root, const PersonLook& look, std::string_view room,
+                      std::span<const MedicineType> cures) {
+    BuildPerson(root, look);
+    for (MedicineType cure : cures) {
+        Ailment ailment = AilmentOf(room, cure);
+        if (engine::Object* at = root.FindDescendant(ailment.part))
+            AddMesh(*at, AilmentName(cure), ailment.model).SetActive(false);
+    }
 }
 
 }  // namespace content::models

@@ -3,8 +3,12 @@
 // sits and lies them as their state says.
 
 #include <memory>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "content/models/people.h"
+#include "hospital/medicine/medicine_type.h"
 
 namespace engine {
 class Object;
@@ -17,8 +21,11 @@ namespace content::models {
 /// ("PatientState").
 std::shared_ptr<const engine::AnimatorController> PatientAnimator();
 
-/// A person of the look with an animator, and, hidden, the ailments of Trauma: a cast on the left arm
-/// (cured with a bandage) and a bump on the head (cured with a tablet), named "Cast" and "Bump".
-void BuildPatientBody(engine::Object& root, const PersonLook& look);
+/// The name of the hidden object on a patient that shows the ailment which the medicine cures.
+std::string AilmentName(MedicineType cure);
+/// A person of the look with an animator, and, hidden, one ailment for each medicine of the room, named
+/// AilmentName(the medicine): in Trauma a cast on the left arm (bandage) and a bump on the head (tablet).
+void BuildPatientBody(engine::Object& root, const PersonLook& look, std::string_view room,
+                      std::span<const MedicineType> cures);
 
 }  // namespace content::models

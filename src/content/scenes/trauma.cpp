@@ -72,13 +72,17 @@ private:
     void Start() override { engine::NavMesh::Bake(*root); }
 };
 
+constexpr std::array kCures = {MedicineType::Bandage, MedicineType::Tablet};
+
 void BuildPatient(engine::Object& root, const Look& look) {
     root.SetTag("Patient");
-    models::BuildPatientBody(root, {.skin = look.skin,
-                                    .shirt = look.shirt,
-                                    .trousers = look.trousers,
-                                    .hair = look.hair,
-                                    .hairColor = look.hairColor});
+    models::BuildPatientBody(root,
+                             {.skin = look.skin,
+                              .shirt = look.shirt,
+                              .trousers = look.trousers,
+                              .hair = look.hair,
+                              .hairColor = look.hairColor},
+                             kRoom, kCures);
     auto& animator = root.AddComponent<engine::Animator>();
     animator.controller = models::PatientAnimator();
     auto& agent = root.AddComponent<engine::NavAgent>();
@@ -90,8 +94,9 @@ void BuildPatient(engine::Object& root, const Look& look) {
     body.center = {0, models::kPersonHeight * .5f, 0};
 
     auto& visuals = root.AddComponent<PatientIllVisualController>();
-    visuals.illVisuals = {{.type = MedicineType::Bandage, .visualEffects = {root.FindDescendant("Cast")}},
-                          {.type = MedicineType::Tablet, .visualEffects = {root.FindDescendant("Bump")}}};
+    for (MedicineType cure : kCures)
+        visuals.illVisuals.push_back(
+            {.type = cure, .visualEffects = {root.FindDescendant(models::AilmentName(cure))}});
 
     auto& patient = root.AddComponent<PatientController>();
     patient.animators = {&animator};
