@@ -61,6 +61,23 @@ TEST_F(StaffManager, AHireInPlayIsCountedOnce) {
     EXPECT_TRUE(staff->IsAssistantAvailableToBuy(1));
 }
 
+TEST_F(StaffManager, AHireCountsAsMadeInPlayOnlyTwoSecondsAfterItsLevelStarted) {
+    Assistants(2);
+    int hiredEvents = 0;
+    AssistantsManager::onAssitantHired().Subscribe([&hiredEvents] { ++hiredEvents; });
+    Seconds(5);  // the game ran a while before this level began, as after a teleport
+    Open({});
+    Frames(1);
+    ASSERT_GT(LevelController::SceneLoadTime(), 4.9);
+    staff->UnlockAssistant();
+    EXPECT_EQ(Hired(), 1);
+    EXPECT_EQ(hiredEvents, 0) << "five seconds into the game, but within the level's first two";
+    Seconds(2.1);
+    staff->UnlockAssistant();
+    EXPECT_EQ(Hired(), 2);
+    EXPECT_EQ(hiredEvents, 1);
+}
+
 class VipAssistant : public StaffTest {
 protected:
     void SetUp() override {
