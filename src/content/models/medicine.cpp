@@ -102,47 +102,48 @@ Model SyrupBottle() {
 /// A syringe lying across: plunger on the left, a blue dose in the barrel, the needle to the right.
 Model Syringe() {
     constexpr float kLength = .2f, kWidth = .1f;
+    constexpr float kAxis = .07f;  // low, so that the thumb pad rests on the item below
     Model m;
     const glm::vec3 across{0, 0, 90};
-    m.Cylinder({.at = {-.02f, kHalf, 0},
+    m.Cylinder({.at = {-.02f, kAxis, 0},
                 .size = {kWidth, kLength, kWidth},
                 .rotation = across,
                 .color = kGlass,
                 .radius = .02f,
                 .detail = kDetail});
-    m.Cylinder({.at = {.02f, kHalf, 0},
+    m.Cylinder({.at = {.02f, kAxis, 0},
                 .size = {kWidth + .006f, kLength * .55f, kWidth + .006f},
                 .rotation = across,
                 .color = kDose,
                 .radius = .01f,
                 .detail = kDetail});
     for (int i = 0; i < 3; ++i)
-        m.RoundedBox({.at = {-.06f + static_cast<float>(i) * .05f, kHalf + kWidth * .5f, 0},
+        m.RoundedBox({.at = {-.06f + static_cast<float>(i) * .05f, kAxis + kWidth * .5f, 0},
                       .size = {.012f, .012f, .05f},
                       .color = kWhite,
                       .radius = 0});
     // The finger grip and the plunger with its thumb pad.
-    m.RoundedBox({.at = {-.12f, kHalf, 0}, .size = {.025f, .08f, .17f}, .color = kPlunger, .radius = .01f});
-    m.Cylinder({.at = {-.155f, kHalf, 0},
+    m.RoundedBox({.at = {-.12f, kAxis, 0}, .size = {.025f, .08f, .17f}, .color = kPlunger, .radius = .01f});
+    m.Cylinder({.at = {-.155f, kAxis, 0},
                 .size = {.035f, .07f, .035f},
                 .rotation = across,
                 .color = kWhite,
                 .radius = .005f,
                 .detail = .4f});
-    m.Cylinder({.at = {-.19f, kHalf, 0},
+    m.Cylinder({.at = {-.19f, kAxis, 0},
                 .size = {.11f, .02f, .11f},
                 .rotation = across,
                 .color = kPlunger,
                 .radius = .008f,
                 .detail = kDetail});
-    m.Cone({.at = {.1f, kHalf, 0},
+    m.Cone({.at = {.1f, kAxis, 0},
             .size = {.06f, .04f, .06f},
             .rotation = {0, 0, -90},
             .color = kGlass,
             .detail = .4f},
            .4f);
-    m.Cylinder({.at = {.16f, kHalf, 0},
-                .size = {.014f, .1f, .014f},
+    m.Cylinder({.at = {.15f, kAxis, 0},
+                .size = {.014f, .09f, .014f},
                 .rotation = across,
                 .color = kSteel,
                 .radius = 0,
@@ -155,25 +156,25 @@ Model HandSaw() {
     constexpr float kBlade = .28f;
     Model m;
     // A blade tapering towards its tip: a wide part by the handle and a narrower one beyond.
-    m.RoundedBox({.at = {.03f, .11f, 0}, .size = {kBlade, .1f, .018f}, .color = kSawBlade, .radius = .008f});
-    m.RoundedBox({.at = {-.04f, .15f, 0}, .size = {.14f, .05f, .018f}, .color = kSawBlade, .radius = .008f});
+    m.RoundedBox({.at = {.03f, .08f, 0}, .size = {kBlade, .1f, .018f}, .color = kSawBlade, .radius = .008f});
+    m.RoundedBox({.at = {-.04f, .12f, 0}, .size = {.14f, .05f, .018f}, .color = kSawBlade, .radius = .008f});
     constexpr int kTeeth = 9;
     for (int i = 0; i < kTeeth; ++i)
-        m.Cone({.at = {-.1f + static_cast<float>(i) * kBlade / kTeeth, .05f, 0},
+        m.Cone({.at = {-.1f + static_cast<float>(i) * kBlade / kTeeth, .02f, 0},
                 .size = {.035f, .04f, .016f},
                 .rotation = {0, 0, 180},
                 .color = kSawEdge,
                 .detail = .3f});
     m.RoundedBox(
-        {.at = {.03f, .155f, .0f}, .size = {kBlade * .8f, .012f, .022f}, .color = kSawEdge, .radius = 0});
+        {.at = {.03f, .125f, 0}, .size = {kBlade * .8f, .012f, .022f}, .color = kSawEdge, .radius = 0});
     // The handle: a chunky grip with a hole, seen as a ring.
-    m.Torus({.at = {-.16f, .12f, 0},
+    m.Torus({.at = {-.16f, .09f, 0},
              .size = {.13f, .16f, .05f},
              .rotation = {90, 0, 0},
              .color = kSawHandle,
              .detail = kDetail},
             .045f);
-    m.RoundedBox({.at = {-.12f, .12f, 0}, .size = {.04f, .14f, .05f}, .color = kSawHandle, .radius = .015f});
+    m.RoundedBox({.at = {-.12f, .09f, 0}, .size = {.04f, .14f, .05f}, .color = kSawHandle, .radius = .015f});
     return m;
 }
 
@@ -207,13 +208,15 @@ Model PlainBottle() {
 struct ShelfRow {
     int count;
     float pitch;
+    /// Rows on the stand's top: thin items lie closer.
+    int rows = 2;
 };
 
 ShelfRow RowOf(MedicineType type) {
     switch (type) {
         case MedicineType::Syringe:
         case MedicineType::Saw:
-            return {2, .5f};
+            return {2, .5f, 3};
         case MedicineType::Mixture:
             return {4, .29f};
         default:
@@ -244,30 +247,35 @@ Model MedicineItem(MedicineType type) {
 }
 
 Model MedicineStand(MedicineType type, Color trim) {
+    constexpr float kTop = kStandHeight + .08f;
     Model m;
-    // An open shelf unit: sides, back and two shelves, its front towards +Z.
+    // An open cabinet, its front towards +Z: sides, a back, a coloured plinth and top.
     m.RoundedBox({.at = {0, kStandHeight * .5f, -.3f}, .size = {1.3f, kStandHeight, .1f}, .color = kShelf});
-    m.RoundedBox({.at = {0, kStandHeight * .5f, .02f},
-                  .size = {1.22f, kStandHeight - .1f, .56f},
+    m.RoundedBox({.at = {0, kStandHeight * .5f, -.245f},
+                  .size = {1.2f, kStandHeight - .1f, .02f},
                   .color = kShelfInside,
-                  .radius = .02f});
+                  .radius = .005f});
     for (int side = -1; side <= 1; side += 2)
         m.RoundedBox({.at = {static_cast<float>(side) * .62f, kStandHeight * .5f, 0},
                       .size = {.08f, kStandHeight, .7f},
                       .color = kShelf,
                       .radius = .03f});
-    m.RoundedBox({.at = {0, .46f, 0}, .size = {1.24f, .05f, .68f}, .color = kShelf, .radius = .02f});
     m.RoundedBox({.at = {0, kStandHeight + .04f, 0}, .size = {1.36f, .08f, .76f}, .color = trim});
     m.RoundedBox({.at = {0, .06f, 0}, .size = {1.34f, .12f, .74f}, .color = trim});
+    // The camera looks down on the stand, so its goods are laid out on the top in two rows, and a row more
+    // stands at the front of the cabinet.
     const Model item = MedicineItem(type);
     const ShelfRow row = RowOf(type);
-    for (int shelf = 0; shelf < 2; ++shelf)
+    auto lay = [&](float y, float z) {
         for (int i = 0; i < row.count; ++i) {
             const float x = (static_cast<float>(i) - static_cast<float>(row.count - 1) * .5f) * row.pitch;
-            m.Append(item, {x, .12f + static_cast<float>(shelf) * .365f, .08f});
+            m.Append(item, {x, y, z});
         }
-    // One on top, larger, so that the stand says what it gives from across the room.
-    m.Append(item, {0, kStandHeight + .08f, 0}, glm::vec3(0), glm::vec3(1.6f));
+    };
+    const float depth = row.rows > 2 ? .22f : .17f;
+    for (int r = 0; r < row.rows; ++r)
+        lay(kTop, depth * (static_cast<float>(r) * 2 / static_cast<float>(row.rows - 1) - 1));
+    lay(.12f, .14f);
     return m;
 }
 
