@@ -83,7 +83,7 @@ void BuildClosedDoorways(engine::Object& parent) {
         doors.Append(models::DoorLeaf(leaf, kTrim), middle - along * leaf, {0, yaw, 0});
         doors.Append(models::DoorLeaf(leaf, kTrim), middle + along * leaf, {0, yaw + 180, 0});
     };
-    pair(Side::Far, {0, 0, 1}, 90);
+    pair(Side::Far, {0, 0, 1}, -90);
     pair(Side::Left, {1, 0, 0}, 0);
     pair(Side::Right, {1, 0, 0}, 0);
     doors.Append(models::Barrier(kDoorway), Doorway(Side::Near), {0, 90, 0});
