@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 #include <iterator>
+#include <vector>
 
 #include "content/models/shapes.h"
 #include "engine/animation/animator.h"
@@ -62,7 +63,6 @@ using engine::render::Shape;
 constexpr Color kSickSkin = Color::Hex("9FDC6E");
 constexpr Color kSickShade = Color::Hex("6FBF4E");
 constexpr Color kSpot = Color::Hex("E8487A");
-constexpr Color kSpotShine = Color::Hex("FF9DBA");
 constexpr Color kTissue = Color::Hex("FFFFFF");
 constexpr Color kTissueShade = Color::Hex("DCE8FF");
 constexpr Color kRedNose = Color::Hex("FF5A5A");
@@ -80,6 +80,8 @@ constexpr Color kBlotch = Color::Hex("FF6F7D");
 
 // How finely ailments are made: a patient is seen small, and most of them wear none.
 constexpr float kFine = .5f;
+/// Dots and features a few pixels across.
+constexpr float kSmall = .35f;
 
 /// A plaster cast over the forearm and hand, hung in a blue sling.
 Model Cast() {
@@ -98,12 +100,12 @@ glm::vec3 Direction(float yaw, float pitch) {
 }
 
 /// A feature on the head's surface (`lift` above it), about the head's centre, its z axis along the normal.
-Shape OnFace(float yaw, float pitch, float lift, glm::vec3 size, Color color) {
+Shape OnFace(float yaw, float pitch, float lift, glm::vec3 size, Color color, float detail = kSmall) {
     return {.at = Direction(yaw, pitch) * (kHeadRadius + lift),
             .size = size,
             .rotation = {-pitch, yaw, 0},
             .color = color,
-            .detail = kFine};
+            .detail = detail};
 }
 
 /// A bump on the crown that swells out of the hair, with two strips of plaster crossed on it.
@@ -130,9 +132,19 @@ Model Bump() {
 
 /// Green in the face: a skin of sickly green over the head, under the hair, with tired eyes and a wavy mouth.
 Model GreenFace() {
-    constexpr float kShell = .014f;
+    constexpr float kShell = .025f;  // over the head's facets
     Model m;
-    m.Sphere({.size = glm::vec3(2 * (kHeadRadius + kShell)), .color = kSickSkin, .detail = .6f});
+    // The skin below the hair's rim, tilted back as the hair is, so that it tucks in under it.
+    constexpr float kRim = -6, kHairTilt = 36;
+    std::vector<glm::vec2> profile;
+    constexpr int kSteps = 6;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float a = glm::radians(-90 + (90 + kRim) * static_cast<float>(i) / kSteps);
+        profile.emplace_back(std::cos(a), std::sin(a));
+    }
+    Model skin;
+    skin.Lathe({.size = glm::vec3(kHeadRadius + kShell), .color = kSickSkin, .detail = .6f}, profile);
+    m.Append(skin, glm::vec3(0), {-kHairTilt, 0, 0});
     for (int side = -1; side <= 1; side += 2) {
         const float s = static_cast<float>(side);
         // Half-closed eyes under heavy lids, dark rings below.
@@ -146,6 +158,7 @@ Model GreenFace() {
         Shape stroke = OnFace(static_cast<float>(i) * 8, -23 + (i == 0 ? 2.5f : 0), kShell - .004f,
                               {.075f, .028f, .03f}, palette::kMouth);
         stroke.rotation.z = i == 0 ? 0 : static_cast<float>(i) * 28;
+        stroke.radius = 0;
         m.RoundedBox(stroke);
     }
     return m;
@@ -161,10 +174,7 @@ Model Spots() {
                                {-26, -54, .11f}, {38, -50, .12f},  {-88, -30, .12f}, {92, -36, .13f},
                                {-110, 0, .12f},  {112, -12, .12f}, {-60, -48, .11f}, {66, 14, .1f}};
     Model m;
-    for (const Spot& s : kSpots) {
-        m.Sphere(OnFace(s.yaw, s.pitch, -.01f, {s.size, s.size, .07f}, kSpot));
-        m.Sphere(OnFace(s.yaw - 2, s.pitch + 2, .016f, glm::vec3(s.size * .35f), kSpotShine));
-    }
+    for (const Spot& s : kSpots) m.Sphere(OnFace(s.yaw, s.pitch, -.01f, {s.size, s.size, .07f}, kSpot));
     return m;
 }
 

@@ -67,6 +67,7 @@ TEST_F(Ailments, EachCureOfTheFirstLevelHasItsOwnHiddenAilmentOnTheBody) {
             const auto* renderer = ailment->GetComponent<engine::MeshRenderer>();
             ASSERT_NE(renderer, nullptr);
             looks.push_back(renderer->mesh->vertices.size());
+            EXPECT_LE(renderer->mesh->Triangles(), 600u) << AilmentName(cure) << ": a patient is seen small";
         }
         for (size_t i = 0; i < looks.size(); ++i)
             for (size_t j = i + 1; j < looks.size(); ++j)
