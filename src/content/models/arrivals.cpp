@@ -290,7 +290,7 @@ Model TeleportGate(Color glow) {
         m.Sphere({.at = {0, 1.2f + t * .05f, -.02f + t * .02f},
                   .size = {kSpan - .3f - t * .55f, 2.1f - t * .7f, .03f},
                   .color = Lighter(glow, .3f + t * .55f),
-                  .detail = kProp});
+                  .detail = 1.5f});
     }
     return m;
 }
