@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 #include <array>
-#include <stdexcept>
 
 #include "content/models/arrivals.h"
 #include "content/models/shapes.h"
 #include "content/scenes/buy_pad.h"
 #include "content/tables/game_tables.h"
+#include "engine/core/console.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -64,17 +64,23 @@ std::string OnwardTeleportKey(int level) {
 OnwardTeleport AddOnwardTeleport(engine::Object& parent, RoomLinkHub& hub, int level, glm::vec3 padAt,
                                  glm::vec3 gateAt, float yaw) {
     const auto prices = engine::World::Current().GetResources().Load<TeleportPrices>(kGameTables);
-    const int price = prices ? prices->Onward(level) : 0;
-    if (price <= 0)
-        throw std::runtime_error(
-            fmt::format("level {} has no price for its teleport onward in the tables", level));
+    int price = prices ? prices->Onward(level) : 0;
+    // Without a price from the tables the pad is shown locked, so that it never sells for nothing, and the
+    // rest of the level is still built.
+    const bool priced = price > 0;
+    if (!priced) {
+        engine::Console::Error(
+            fmt::format("level {} has no keys price for its teleport onward in the tables", level));
+        price = 1;
+    }
     OnwardTeleport onward;
     onward.pad = &AddBuyPad(parent, {.name = fmt::format("TeleportZone To Level {}", level + 1),
                                      .at = padAt,
                                      .icon = kPadIcon,
                                      .currency = MoneyType::Key,
                                      .price = price,
-                                     .saveKey = OnwardTeleportKey(level)});
+                                     .saveKey = OnwardTeleportKey(level),
+                                     .locked = !priced});
     onward.gate = &AddTeleportGate(parent, gateAt, yaw, level + 1);
     onward.gate->SetActive(false);
     hub.sectorOnAnotherSceneOpenZones.emplace_back(onward.pad);
