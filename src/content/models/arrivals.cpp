@@ -5,6 +5,9 @@
 #include <glm/trigonometric.hpp>
 
 #include "content/models/palette.h"
+#include "content/models/shapes.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
 
 namespace content::models {
 
@@ -97,59 +100,78 @@ Model ElevatorDoorAtJamb(float side) {
     return Model{}.Append(ElevatorDoor(), {-side * kElevatorOpening * .25f, 0, 0});
 }
 
-Model ArrivalTube(Color trim) {
-    constexpr float kDiameter = 1.05f;
-    constexpr float kStraightTop = kTubeHeight - .55f;
-    constexpr float kBend = .55f;  // radius of the elbow into the wall behind
+namespace {
+constexpr float kTubeDiameter = 1.05f;
+constexpr float kStraightTop = kTubeHeight - .55f;
+constexpr float kBend = .55f;  // radius of the elbow into the wall behind
+
+/// The pad, the spine, the rings and the collar in the wall.
+Model TubeFrame(Color trim) {
     const Color rim = Lighter(trim, .25f);
     Model m;
-    // The landing: a white pad with a ring of the trim colour and arrows pointing out.
+    // The landing: a white pad with a ring of the trim colour and an arrow pointing out.
     m.Cylinder({.at = {0, .03f, 0}, .size = {1.7f, .06f, 1.7f}, .color = kWhite, .radius = .02f});
     m.Torus({.at = {0, .07f, 0}, .size = {1.5f, .1f, 1.5f}, .color = trim, .detail = .75f}, .1f);
     m.Cylinder({.at = {0, .065f, 0}, .size = {1.1f, .02f, 1.1f}, .color = Lighter(trim, .7f), .radius = 0});
     m.Cone({.at = {0, .08f, .68f}, .size = {.22f, .03f, .16f}, .rotation = {90, 0, 0}, .color = trim});
-    // The straight part: glass tinted in the trim, a spine behind, and rings every metre.
-    m.Cylinder({.at = {0, (kStraightTop + .3f) * .5f, 0},
-                .size = {kDiameter - .06f, kStraightTop - .3f, kDiameter - .06f},
-                .color = Color::Lerp(kGlass, trim, .12f),
-                .radius = 0,
-                .detail = kProp});
-    m.Capsule({.at = {0, kTubeHeight * .5f, -kDiameter * .5f},
+    m.Capsule({.at = {0, kTubeHeight * .5f, -kTubeDiameter * .5f},
                .size = {.12f, kTubeHeight, .12f},
                .color = kSteel,
                .detail = .5f});
     for (float y : {.32f, 1.2f, 2.1f, kStraightTop})
         m.Torus({.at = {0, y, 0},
-                 .size = {kDiameter + .08f, .12f, kDiameter + .08f},
+                 .size = {kTubeDiameter + .08f, .12f, kTubeDiameter + .08f},
                  .color = rim,
                  .detail = .75f},
                 .12f);
-    // A shine down the glass on the side the sun comes from.
-    m.RoundedBox({.at = Around(-40, kDiameter * .47f, (kStraightTop + .3f) * .5f),
-                  .size = {.08f, kStraightTop - .7f, .02f},
-                  .rotation = {0, -40, 0},
-                  .color = Lighter(kGlass, .7f),
-                  .radius = .02f,
-                  .detail = .4f});
-    // The elbow: glass rings turning back into the wall, and a collar where it goes in.
-    constexpr int kSteps = 5;
-    for (int i = 0; i <= kSteps; ++i) {
-        const float a = glm::radians(90.f * static_cast<float>(i) / kSteps);
-        const glm::vec3 centre{0, kStraightTop + std::sin(a) * kBend, -(1 - std::cos(a)) * kBend};
-        m.Cylinder({.at = centre,
-                    .size = {kDiameter - .06f, .22f, kDiameter - .06f},
-                    .rotation = {-90.f * static_cast<float>(i) / kSteps, 0, 0},
-                    .color = Color::Lerp(kGlass, trim, .12f),
-                    .radius = 0,
-                    .detail = kProp});
-    }
     m.Torus({.at = {0, kStraightTop + kBend, -kBend - .05f},
-             .size = {kDiameter + .16f, .18f, kDiameter + .16f},
+             .size = {kTubeDiameter + .16f, .18f, kTubeDiameter + .16f},
              .rotation = {90, 0, 0},
              .color = trim,
              .detail = .75f},
             .18f);
     return m;
+}
+
+/// The glass: straight down from the elbow, tinted in the trim, with a shine on the sun's side.
+Model TubeGlass(Color trim) {
+    const Color glass = Color::Lerp(kGlass, trim, .12f);
+    Model m;
+    m.Cylinder({.at = {0, (kStraightTop + .3f) * .5f, 0},
+                .size = {kTubeDiameter - .06f, kStraightTop - .3f, kTubeDiameter - .06f},
+                .color = glass,
+                .radius = 0,
+                .detail = kProp});
+    m.RoundedBox({.at = Around(-40, kTubeDiameter * .47f, (kStraightTop + .3f) * .5f),
+                  .size = {.08f, kStraightTop - .7f, .02f},
+                  .rotation = {0, -40, 0},
+                  .color = Lighter(kGlass, .7f),
+                  .radius = .02f,
+                  .detail = .4f});
+    // The elbow: short glass drums turning back into the wall.
+    constexpr int kSteps = 5;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float a = glm::radians(90.f * static_cast<float>(i) / kSteps);
+        const glm::vec3 centre{0, kStraightTop + std::sin(a) * kBend, -(1 - std::cos(a)) * kBend};
+        m.Cylinder({.at = centre,
+                    .size = {kTubeDiameter - .06f, .22f, kTubeDiameter - .06f},
+                    .rotation = {-90.f * static_cast<float>(i) / kSteps, 0, 0},
+                    .color = glass,
+                    .radius = 0,
+                    .detail = kProp});
+    }
+    return m;
+}
+}  // namespace
+
+Model ArrivalTube(Color trim) {
+    return TubeFrame(trim).Append(TubeGlass(trim));
+}
+
+void BuildArrivalTube(engine::Object& parent, Color trim) {
+    AddMesh(parent, "TubeFrame", TubeFrame(trim));
+    AddMesh(parent, "TubeGlass", TubeGlass(trim)).GetComponent<engine::MeshRenderer>()->tint =
+        kWhite.WithAlpha(kTubeGlassAlpha);
 }
 
 Model Portal(Color glow) {

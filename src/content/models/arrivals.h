@@ -5,6 +5,10 @@
 
 #include "engine/render/mesh_data.h"
 
+namespace engine {
+class Object;
+}
+
 namespace content::models {
 
 using engine::Color;
@@ -23,8 +27,13 @@ Model ElevatorDoor();
 /// slides into its jamb: `side` -1 for the left door (it reaches to +X), 1 for the right one.
 Model ElevatorDoorAtJamb(float side);
 /// A glass tube that comes out of the wall behind (-Z) at kTubeHeight, bends down and ends above a landing
-/// pad round the origin, with rings of the trim colour.
+/// pad round the origin, with rings of the trim colour; all opaque, in one mesh.
 Model ArrivalTube(Color trim);
+/// The opacity of the see-through tube's glass.
+inline constexpr float kTubeGlassAlpha = .45f;
+/// The same tube under `parent` as two meshes, its glass see-through so that a patient sliding down it
+/// shows: the better choice where a room's patients arrive by tube.
+void BuildArrivalTube(engine::Object& parent, Color trim);
 /// An upright ring of light round a swirl, in the XY plane, with sparks and a lit spot on the floor in front
 /// where patients step out.
 Model Portal(Color glow);

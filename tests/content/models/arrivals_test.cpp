@@ -70,7 +70,15 @@ TEST_F(ArrivalsView, Gallery) {
     AddMesh(doors, "Left", ElevatorDoorAtJamb(-1), {-kElevatorOpening * .5f, 0, 0})
         .SetLocalScale({.5f, 1, 1});
     AddMesh(doors, "Right", ElevatorDoorAtJamb(1), {kElevatorOpening * .5f, 0, 0});
-    place(ArrivalTube(palette::kShirtPurple), {3, 0, 0}, -90);
+    engine::Object& tube = *scene->CreateRoot("Tube");
+    tube.SetPosition({3, 0, 0});
+    tube.SetEuler({0, -90, 0});
+    BuildArrivalTube(tube, palette::kShirtPurple);
+    // A patient on the way down, shrunk as the tube sends him.
+    engine::Object& rider = *tube.CreateChild("Patient");
+    rider.SetLocalPosition({0, 1.4f, 0});
+    rider.SetLocalScale(.3f);
+    BuildPerson(rider, {.shirt = palette::kShirtRed});
     place(Portal(Color::Hex("5ED6C6")), {3, 0, -3}, -90);
     place(TeleportGate(Color::Hex("9B6BFF")), {-1, 0, 2.2f}, -90);
     place(DoorLeaf(1.2f, trim), {-1, 0, -1.5f}, -90);
