@@ -9,6 +9,7 @@
 #include "content/models/palette.h"
 #include "content/models/plants.h"
 #include "content/models/shapes.h"
+#include "content/models/walls.h"
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/doctor.h"
 #include "content/scenes/levels.h"
@@ -33,6 +34,7 @@ namespace palette = models::palette;
 using models::Color;
 using models::Model;
 using namespace models::hall;
+using models::walls::kThickness;
 
 constexpr int kLevel = 1;
 constexpr Color kFloor = Color::Hex("ECE4FF");
@@ -93,7 +95,7 @@ void BuildClosedDoorways(engine::Object& parent) {
 /// The walls keep the doctor in the hall: its doorways are shut for now.
 void AddWallColliders(engine::Object& parent) {
     constexpr float kHeight = 2;
-    constexpr float kThick = kWallThickness;
+    constexpr float kThick = kThickness;
     const struct {
         glm::vec3 at, size;
     } walls[] = {{{kHalfLength, 0, 0}, {kThick, kHeight, kWidth}},
@@ -111,7 +113,7 @@ void AddWallColliders(engine::Object& parent) {
 }
 
 void BuildFurnishings(engine::Object& parent) {
-    constexpr float kAgainstWall = kHalfWidth - kWallThickness * .5f;
+    constexpr float kAgainstWall = kHalfWidth - kThickness * .5f;
     constexpr float kFaceFar = 90, kFaceNear = -90, kFaceLeft = 0, kFaceRight = 180;
     constexpr glm::vec3 kChill{-4.6f, 0, 3.6f};
 
@@ -128,7 +130,7 @@ void BuildFurnishings(engine::Object& parent) {
     Model reception;
     reception.Append(models::ReceptionDesk(3.2f), {5.6f, 0, 3.4f}, {0, kFaceNear, 0});
     reception.Append(models::WaterCooler(), {7.8f, 0, kAgainstWall - .5f}, {0, kFaceRight, 0});
-    reception.Append(models::VendingMachine(kTrim), {kHalfLength - kWallThickness * .5f - .4f, 0, -5.6f},
+    reception.Append(models::VendingMachine(kTrim), {kHalfLength - kThickness * .5f - .4f, 0, -5.6f},
                      {0, kFaceNear, 0});
     models::AddMesh(parent, "Reception", reception);
 
