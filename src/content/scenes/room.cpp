@@ -25,11 +25,15 @@ std::string RoomBuild::GroupName(const char* group) const {
     return fmt::format("{}_{}", layout.name, group);
 }
 
+engine::Object& RoomBuild::Group(engine::Object& parent, const std::string& name) const {
+    return *parent.CreateChild(name);
+}
+
 engine::Object& RoomBuild::Place(engine::Object& parent, const std::string& name, glm::vec3 at,
                                  float yaw) const {
     engine::Object& object = *parent.CreateChild(name);
-    object.SetLocalPosition(at);
-    object.SetLocalEuler({0, yaw, 0});
+    object.SetLocalPosition(At(at));
+    object.SetLocalEuler({0, Yaw(yaw), 0});
     return object;
 }
 

@@ -51,6 +51,9 @@ struct RoomLayout {
     std::vector<RoomProp> props;
     /// Half the length of the room's near wall that the hall's wall already is.
     float sharedWall = 0;
+    /// The plan's left and right swapped, so that the seats and the way in lie on the side away from the
+    /// camera.
+    bool mirrored = false;
 };
 
 namespace room {

@@ -221,7 +221,7 @@ std::shared_ptr<PatientsPrefabsData> PatientTemplates(const std::vector<RoomLayo
 }
 
 void BuildRoomArrivals(const RoomBuild& room) {
-    engine::Object& waypoints = room.Place(room.root, "Waypoints", glm::vec3(0));
+    engine::Object& waypoints = room.Group(room.root, "Waypoints");
     std::vector<glm::vec3> seats;
     for (int i = 0; i < kSeatCount; ++i)
         seats.push_back(kSeats +
@@ -231,7 +231,7 @@ void BuildRoomArrivals(const RoomBuild& room) {
     AddPoints(room, waypoints, "Seats", seats, kFaceRight);
     AddPoints(room, waypoints, "Exit", {kArrival}, -kFaceRight);
 
-    engine::Object& spawnerObject = room.Place(room.root, "Spawner", glm::vec3(0));
+    engine::Object& spawnerObject = room.Group(room.root, "Spawner");
     auto& spawner = spawnerObject.AddComponent<PatientSpawnManager>();
     spawner.roomName = room.layout.name;
     spawner.spawnPointName = room.GroupName("Spawn");

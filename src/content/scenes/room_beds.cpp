@@ -51,9 +51,9 @@ void StatusView(engine::Object& root) {
 }
 
 /// A pad that reads the same from the camera in every room, whichever way the room runs.
-BuyableTriggerZone& Pad(engine::Object& parent, const BuyPad& pad, glm::vec3 at) {
+BuyableTriggerZone& Pad(const RoomBuild& room, engine::Object& parent, const BuyPad& pad, glm::vec3 at) {
     BuyableTriggerZone& zone = AddBuyPad(parent, pad);
-    zone.GetObject().SetLocalPosition(at);
+    zone.GetObject().SetLocalPosition(room.At(at));
     zone.GetObject().SetRotation(glm::quat(1, 0, 0, 0));
     return zone;
 }
@@ -101,7 +101,7 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
 
     if (!bought) {
         const std::vector<int>* prices = FindRow(room.costs.bunkCost, room.layout.name);
-        BuyableTriggerZone& zone = Pad(root,
+        BuyableTriggerZone& zone = Pad(room, root,
                                        {.name = "BuyZone",
                                         .icon = "🛏️",
                                         .price = prices ? prices->at(static_cast<size_t>(number)) : 1,
@@ -119,7 +119,7 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
 }
 
 SectorLineController& Line(const RoomBuild& room, engine::Object& parent, int index) {
-    engine::Object& object = room.Place(parent, fmt::format("Line {}", index), glm::vec3(0));
+    engine::Object& object = room.Group(parent, fmt::format("Line {}", index));
     auto& line = object.AddComponent<SectorLineController>();
     const int perLine = static_cast<int>(std::size(kBunkZ));
     for (int i = 0; i < perLine; ++i) {
@@ -152,13 +152,13 @@ void BuildRoomBeds(const RoomBuild& room) {
     Line(room, room.root, 0);
     const std::vector<int>* prices = FindRow(room.costs.roomZonesCostsByLevels, room.layout.name);
     for (int area = 0; area + 1 < static_cast<int>(std::size(kLineX)); ++area) {
-        engine::Object& areaObject = room.Place(room.root, fmt::format("Area {}", area), glm::vec3(0));
+        engine::Object& areaObject = room.Group(room.root, fmt::format("Area {}", area));
         room.hub.sectorsZones.emplace_back(areaObject.AddComponent<BounceEnablersManager>());
         Line(room, areaObject, area + 1);
         areaObject.SetActive(false);
 
         room.hub.sectorsZonesColliders.emplace_back(&Barrier(room, area));
-        BuyableTriggerZone& zone = Pad(room.root,
+        BuyableTriggerZone& zone = Pad(room, room.root,
                                        {.name = fmt::format("AreaZone {}", area),
                                         .icon = "🔓",
                                         .price = prices ? prices->at(static_cast<size_t>(area)) : 1,

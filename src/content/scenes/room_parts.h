@@ -66,7 +66,12 @@ struct RoomBuild {
     bool open;
 
     std::string GroupName(const char* group) const;
-    /// A child of `parent` at a point of the room's own space, turned by `yaw` from the room's heading.
+    /// A point and a heading of the plan, as they lie in this room (the plan may be mirrored).
+    glm::vec3 At(glm::vec3 p) const { return layout.mirrored ? glm::vec3(p.x, p.y, -p.z) : p; }
+    float Yaw(float yaw) const { return layout.mirrored ? 180 - yaw : yaw; }
+    /// A child of `parent` that groups others, at the room's origin and heading.
+    engine::Object& Group(engine::Object& parent, const std::string& name) const;
+    /// A child of `parent` at a point of the plan, turned by `yaw` from the room's heading.
     engine::Object& Place(engine::Object& parent, const std::string& name, glm::vec3 at, float yaw = 0) const;
 };
 

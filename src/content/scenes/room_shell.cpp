@@ -103,7 +103,7 @@ void Walls(const RoomBuild& room) {
 
 /// Two leaves hinged at the doorway's sides, meeting in its middle.
 void Doors(const RoomBuild& room) {
-    engine::Object& set = room.Place(room.root, "Doors", {0, 0, 0});
+    engine::Object& set = room.Group(room.root, "Doors");
     auto& obstacle = set.AddComponent<engine::NavObstacle>();
     obstacle.center = {0, 1, 0};
     obstacle.size = {1, 2, kDoorway};
@@ -112,9 +112,11 @@ void Doors(const RoomBuild& room) {
     doors.startLockStatus = !room.open;
     const float width = kDoorway * .5f - kDoorGap;
     for (float side : {-1.f, 1.f}) {
-        // The left leaf's free edge points to -Z, the right one's to +Z.
-        engine::Object& leaf =
-            room.Place(set, side > 0 ? "LeftDoor" : "RightDoor", {0, 0, side * kDoorway * .5f}, side * 90);
+        // The left leaf's free edge points to -Z, the right one's to +Z. They hang in the doorway's own
+        // sides, which a mirrored plan leaves where they are.
+        engine::Object& leaf = *set.CreateChild(side > 0 ? "LeftDoor" : "RightDoor");
+        leaf.SetLocalPosition({0, 0, side * kDoorway * .5f});
+        leaf.SetLocalEuler({0, side * 90, 0});
         leaf.SetLayer(kDoorLayer);
         models::AddMesh(leaf, "Model", models::DoorLeaf(width, room.layout.trim));
         auto& box = leaf.AddComponent<engine::BoxCollider>();
@@ -132,8 +134,8 @@ void Doors(const RoomBuild& room) {
 
 void Seats(const RoomBuild& room) {
     models::AddMesh(room.root, "Seats",
-                    Model{}.Append(models::SeatRow(kSeatCount, palette::kSeat, palette::kSeatAlt), kSeats,
-                                   {0, kFaceRight, 0}));
+                    Model{}.Append(models::SeatRow(kSeatCount, palette::kSeat, palette::kSeatAlt),
+                                   room.At(kSeats), {0, room.Yaw(kFaceRight), 0}));
 }
 
 void Props(const RoomBuild& room) {

@@ -117,7 +117,8 @@ void Stands(const RoomBuild& room, AssistantsManager& staff) {
     for (size_t i = 0; i < medicines.size(); ++i) {
         const float z =
             (static_cast<float>(medicines.size() - 1) * .5f - static_cast<float>(i)) * kStandPitch;
-        engine::Object& object = AddMedicineStand(room.root, medicines[i], {kStandX, 0, z}, kFaceDoor);
+        engine::Object& object =
+            AddMedicineStand(room.root, medicines[i], room.At({kStandX, 0, z}), room.Yaw(kFaceDoor));
         auto* stand = object.GetComponent<MedicineStandController>();
         staff.medicineStands.push_back({medicines[i], stand});
     }
@@ -137,7 +138,7 @@ void Desk(const RoomBuild& room) {
                                                      .icon = "👩‍⚕️",
                                                      .price = price ? *price : 1,
                                                      .saveKey = kDeskKeyPrefix + room.layout.name});
-    zone.GetObject().SetLocalPosition(kDeskPad);
+    zone.GetObject().SetLocalPosition(room.At(kDeskPad));
     zone.GetObject().SetRotation(glm::quat(1, 0, 0, 0));
     stand.buyableZone = zone;
     const engine::Ref<engine::Object> pad(&zone.GetObject());

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "content/scenes/room.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
@@ -67,6 +68,12 @@ protected:
         Seconds(.5);
         return zone.IsBought();
     }
+    /// Whether the point lies on the room's floor, in its own space (depth along +X from the doorway).
+    static bool InRoom(const RoomLinkHub& room, glm::vec3 p) {
+        const glm::vec3 local = room.GetObject().InverseTransformPoint(p);
+        return local.x > 0 && local.x < content::room::kDepth &&
+               std::abs(local.z) < content::room::kWidth * .5f;
+    }
     static float OffMesh(glm::vec3 p) {
         glm::vec3 onMesh;
         if (!engine::NavMesh::SamplePosition(p, onMesh)) return 1e9f;
@@ -113,9 +120,13 @@ TEST_F(LevelZero, KeepsTheWiringThatTheRulesRelyOn) {
         EXPECT_FALSE(room.sectorsZonesActivators[1]->GetObject().ActiveSelf()) << "the second area's zone";
         ASSERT_EQ(room.AllBunks().size(), 9u);
         const glm::vec3 spawn = room.GetObject().FindDescendant(name + "_Spawn")->Position();
+        EXPECT_TRUE(InRoom(room, spawn));
+        for (const char* group : {"_Wait", "_Seats", "_Exit"})
+            EXPECT_TRUE(InRoom(room, room.GetObject().FindDescendant(name + group)->Position())) << group;
         for (const auto& bunk : room.AllBunks()) {
             SCOPED_TRACE(bunk->GetObject().Name());
             EXPECT_TRUE(bunk->IsFree());
+            EXPECT_TRUE(InRoom(room, bunk->GetObject().Position()));
             if (bunk->BuyableZone()) {
                 EXPECT_NE(bunk->BuyableZone().Get(), &bunk->GetObject());
             }
@@ -126,6 +137,7 @@ TEST_F(LevelZero, KeepsTheWiringThatTheRulesRelyOn) {
         for (MedicineStandController* stand :
              room.GetObject().GetComponentsInChildren<MedicineStandController>()) {
             SCOPED_TRACE(stand->GetObject().Name());
+            EXPECT_TRUE(InRoom(room, stand->GetObject().Position()));
             EXPECT_LE(OffMesh(stand->GetObject().Position()), kStandReach);
             EXPECT_TRUE(Reachable(spawn, stand->GetObject().Position()));
         }
