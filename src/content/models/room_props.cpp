@@ -54,6 +54,16 @@ Model Stool(Color seat) {
     return m;
 }
 
+Model VipDais(Color velvet) {
+    constexpr Color kGold = Color::Hex("FFC83D");
+    Model m;
+    m.Cylinder({.at = {0, .04f, 0}, .size = {1.3f, .08f, 1.3f}, .color = kGold, .radius = .03f});
+    m.Cylinder({.at = {0, .09f, 0}, .size = {1.12f, .04f, 1.12f}, .color = velvet, .radius = .02f});
+    m.Cylinder({.at = {.5f, .6f, -.5f}, .size = {.07f, 1.1f, .07f}, .color = kGold, .detail = kProp});
+    m.Sphere({.at = {.5f, 1.2f, -.5f}, .size = {.2f, .2f, .08f}, .color = kGold, .detail = kProp});
+    return m;
+}
+
 Model FloorMark(float diameter, Color color) {
     return Model{}.Cylinder(
         {.at = {0, .006f, 0}, .size = {diameter, .012f, diameter}, .color = color, .radius = 0});

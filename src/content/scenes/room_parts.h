@@ -40,7 +40,7 @@ inline constexpr float kStandPitch = 1.6f;
 inline constexpr glm::vec3 kDesk{1.1f, 0, -5.6f};
 inline constexpr glm::vec3 kDeskPad{2.8f, 0, -5.6f};
 inline constexpr glm::vec3 kStaffWait{3.1f, 0, -7.0f};
-inline constexpr glm::vec3 kVipStand{4.9f, 0, -6.8f};
+inline constexpr glm::vec3 kVipStand{7.0f, 0, -6.6f};
 /// The seats along the left-hand wall, and where patients arrive and wait for one.
 inline constexpr glm::vec3 kSeats{3.7f, 0, 7.3f};
 inline constexpr int kSeatCount = 5;
@@ -82,7 +82,7 @@ const RoomModel& RoomRow(const std::string& name);
 void BuildRoomShell(const RoomBuild& room);
 /// The three lines of bunks, the areas and their barriers and pads.
 void BuildRoomBeds(const RoomBuild& room);
-/// The medicine stands, the staff desk with its assistants, and the VIP stand.
+/// The medicine stands, the staff desk with its assistants, and the VIP stand with its assistant.
 void BuildRoomStaff(const RoomBuild& room);
 /// The waypoints, the spawner and the way in of the patients.
 void BuildRoomArrivals(const RoomBuild& room);
