@@ -17,9 +17,12 @@
 #include "content/scenes/treatment.h"
 #include "content/tables/game_tables.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "hospital/chunks/chunk.h"
+#include "hospital/chunks/chunk_system.h"
 #include "hospital/config/costs_config.h"
 #include "hospital/config/game_level_config.h"
 #include "hospital/config/game_names_and_indexes_data.h"
@@ -140,6 +143,9 @@ void BuildLevel0(engine::Scene& scene) {
     // The first room of the world is open from the start.
     for (size_t i = 0; i < Rooms().size(); ++i)
         house.sectors.emplace_back(&BuildRoom(*rooms, hub, points, Rooms()[i], i == 0));
+    auto& chunks = hubObject->AddComponent<ChunkSystem>();
+    for (Chunk* chunk : rooms->GetComponentsInChildren<Chunk>(true)) chunks.chunks.emplace_back(chunk);
+    for (int i = 0; i < 4; ++i) chunks.camPoints.emplace_back(hubObject->CreateChild("CamPoint"));
     AddCashPiles(*stage->CreateChild("StartingCash"), kCashBlock, kStartPiles);
     AddNavigation(*stage);
     AddLevelReporters(*stage, hub);

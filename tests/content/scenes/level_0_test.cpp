@@ -12,15 +12,19 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "framework/behaviours/bounce_enablers.h"
 #include "hospital/beds/bunk_controller.h"
+#include "hospital/chunks/chunk.h"
+#include "hospital/chunks/chunk_system.h"
 #include "hospital/medicine/medicine_stand_controller.h"
 #include "hospital/patients/movement_management.h"
 #include "hospital/patients/patient_spawn_manager.h"
 #include "hospital/props/doors_controller.h"
 #include "hospital/rooms/room_link_hub.h"
 #include "hospital/saves/save_keys.h"
+#include "hospital/staff/assistants_manager.h"
 #include "hospital/wallet/player_money.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "support/app_fixture.h"
@@ -109,12 +113,19 @@ TEST_F(LevelZero, KeepsTheWiringThatTheRulesRelyOn) {
         players += collider->GetObject().CompareTag("Player") ? 1 : 0;
     EXPECT_EQ(players, 1) << "colliders tagged Player";
 
+    ChunkSystem* chunks = All<ChunkSystem>().front();
     const std::map<std::string, bool> open = {{"Trauma", true}, {"Infection", false}, {"Surgery", false}};
     for (const auto& [name, isOpen] : open) {
         SCOPED_TRACE(name);
         RoomLinkHub& room = Room(name);
         EXPECT_EQ(room.patientSpawnManager->GetObject().ActiveInHierarchy(), isOpen) << "the spawner";
         EXPECT_EQ(room.sectorDoors->ActualLockState(), !isOpen) << "the doors";
+        Chunk* chunk = room.patientSpawnManager->relatedChunk.Get();
+        ASSERT_NE(chunk, nullptr) << "patients join the room's chunk";
+        EXPECT_EQ(room.CoreAssistantManager()->relatedChunk.Get(), chunk) << "and so do the staff";
+        EXPECT_NE(std::find(chunks->chunks.begin(), chunks->chunks.end(), engine::Ref<Chunk>(chunk)),
+                  chunks->chunks.end());
+        EXPECT_TRUE(chunk->RenderersEnabled());
         ASSERT_EQ(room.sectorsZonesActivators.size(), 2u);
         EXPECT_TRUE(room.sectorsZonesActivators[0]->GetObject().ActiveSelf()) << "the first area's zone";
         EXPECT_FALSE(room.sectorsZonesActivators[1]->GetObject().ActiveSelf()) << "the second area's zone";
