@@ -17,6 +17,7 @@
 #include "content/scenes/treatment.h"
 #include "content/tables/game_tables.h"
 #include "engine/physics/collider.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -41,7 +42,21 @@ namespace palette = models::palette;
 namespace hall = models::hall;
 
 constexpr glm::vec3 kDoctorStart = kHallCentre;
-constexpr glm::vec3 kCashBlock{-4.8f, 0, -4.2f};
+// On clear floor by the reception's queue, beyond the magnet's reach from the doctor's first place.
+constexpr glm::vec3 kCashBlock{-4.4f, 0, 2.2f};
+constexpr const char* kStartingCashKey = "Level_0_StartingCash";
+
+/// The cash that lies in the hall on the first visit only, so that a restart does not lay it out again.
+class StartingCash : public engine::Behaviour {
+    void Awake() override {
+        engine::PrefsStore& prefs = GetWorld().Prefs();
+        if (prefs.HasKey(kStartingCashKey)) {
+            GetObject().SetActive(false);
+            return;
+        }
+        prefs.SetInt(kStartingCashKey, 1);
+    }
+};
 constexpr int kStartPiles = 8;
 constexpr float kGroundMargin = 3;
 constexpr float kEntranceDoor = hall::kDoorway * .5f - .04f;
@@ -146,7 +161,9 @@ void BuildLevel0(engine::Scene& scene) {
     auto& chunks = hubObject->AddComponent<ChunkSystem>();
     for (Chunk* chunk : rooms->GetComponentsInChildren<Chunk>(true)) chunks.chunks.emplace_back(chunk);
     for (int i = 0; i < 4; ++i) chunks.camPoints.emplace_back(hubObject->CreateChild("CamPoint"));
-    AddCashPiles(*stage->CreateChild("StartingCash"), kCashBlock, kStartPiles);
+    engine::Object* startingCash = stage->CreateChild("StartingCash");
+    startingCash->AddComponent<StartingCash>();
+    AddCashPiles(*startingCash, kCashBlock, kStartPiles);
     AddNavigation(*stage);
     AddLevelReporters(*stage, hub);
 }

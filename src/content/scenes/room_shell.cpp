@@ -37,6 +37,7 @@ constexpr float kDoorGap = .04f;
 constexpr float kDoorMass = 5;
 constexpr float kDoorDrag = .5f;
 constexpr glm::ivec2 kTiles{12, 13};
+constexpr glm::vec3 kMonitorSize{.5f, 1, .5f};
 // Headings that turn a wall's inside face (+Z) towards the room.
 constexpr float kFaceIn = 90, kFaceBack = -90, kFaceRight = 180, kFaceLeft = 0;
 
@@ -153,8 +154,15 @@ void Props(const RoomBuild& room) {
         Model props;
         for (RoomProp prop : room.layout.props) switch (prop) {
                 case RoomProp::Monitors:
-                    for (float z : {1.3f, -1.3f})
+                    for (float z : {1.3f, -1.3f}) {
                         props.Append(models::BedsideMonitor(), {head, 0, z}, {0, kFaceBack, 0});
+                        // Walked round by the doctor and the agents alike.
+                        auto& box =
+                            room.root.CreateChild("MonitorCollider")->AddComponent<engine::BoxCollider>();
+                        box.GetObject().SetLocalPosition({head, 0, z});
+                        box.size = kMonitorSize;
+                        box.center = {0, kMonitorSize.y * .5f, 0};
+                    }
                     break;
                 case RoomProp::IvStands:
                     for (float z : {3.75f, -3.75f})
