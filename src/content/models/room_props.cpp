@@ -28,11 +28,7 @@ Model BedsideMonitor() {
     Model m;
     m.RoundedBox(
         {.at = {0, .32f, 0}, .size = {.5f, .64f, .46f}, .color = kCabinet, .radius = .06f, .detail = kSmall});
-    m.RoundedBox({.at = {0, .45f, .235f},
-                  .size = {.4f, .02f, .02f},
-                  .color = kCabinetShade,
-                  .radius = .01f,
-                  .detail = kSmall});
+    m.RoundedBox({.at = {0, .45f, .235f}, .size = {.4f, .02f, .02f}, .color = kCabinetShade, .radius = 0});
     m.RoundedBox({.at = {0, .9f, 0},
                   .size = {.46f, .34f, .1f},
                   .rotation = {-12, 0, 0},
@@ -43,8 +39,7 @@ Model BedsideMonitor() {
                   .size = {.38f, .26f, .02f},
                   .rotation = {-12, 0, 0},
                   .color = kScreen,
-                  .radius = .02f,
-                  .detail = kSmall});
+                  .radius = 0});
     m.RoundedBox({.at = {0, .9f, .07f},
                   .size = {.3f, .03f, .01f},
                   .rotation = {-12, 0, 8},

@@ -59,6 +59,10 @@ struct RoomLayout {
 namespace room {
 inline constexpr float kDepth = 15.2f;
 inline constexpr float kWidth = 16;
+/// The saved remaining prices of a room's areas (room name, area index) and of its staff desk (+ room name);
+/// a bunk's is its name in the world model, and the room's "Room_" + its name.
+inline constexpr const char* kAreaKeyFormat = "RoomZone_{}_{}";
+inline constexpr const char* kStaffDeskKeyPrefix = "AssistantsStand_";
 }  // namespace room
 
 /// Builds the room under `parent`, lists its hub and staff with the level and its waypoints with `points`.

@@ -40,7 +40,6 @@ constexpr glm::vec3 kBubbleFacing{-40, -90, 0};
 constexpr float kBubbleScale = 1.25f;
 constexpr float kIconScale = 1.5f;
 constexpr float kBarrierThickness = .3f;
-constexpr const char* kAreaKeyFormat = "RoomZone_{}_{}";
 
 void StatusView(engine::Object& root) {
     models::AddMesh(root, "Bubble", models::SpeechBubble());
@@ -162,7 +161,7 @@ void BuildRoomBeds(const RoomBuild& room) {
                                        {.name = fmt::format("AreaZone {}", area),
                                         .icon = "🔓",
                                         .price = prices ? prices->at(static_cast<size_t>(area)) : 1,
-                                        .saveKey = fmt::format(kAreaKeyFormat, room.layout.name, area)},
+                                        .saveKey = fmt::format(room::kAreaKeyFormat, room.layout.name, area)},
                                        kAreaPad[area]);
         auto& owner = zone.GetObject().AddComponent<RoomZoneBuyTriggerController>();
         owner.roomName = room.layout.name;

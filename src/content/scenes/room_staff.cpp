@@ -53,7 +53,6 @@ constexpr float kAssistantSpeed = 3.2f;
 constexpr float kAssistantSpacing = .8f;
 constexpr glm::vec3 kStackPoint{0, .05f, .42f};
 constexpr glm::vec3 kPatientPoint{0, .15f, .5f};
-constexpr const char* kDeskKeyPrefix = "AssistantsStand_";
 constexpr float kVipWorkSeconds = 120;
 constexpr float kSignHeight = 2.4f;
 constexpr glm::vec2 kSignSize{1.7f, .6f};
@@ -151,10 +150,11 @@ void Desk(const RoomBuild& room) {
     stand.roomName = room.layout.name;
 
     const int* price = FindRow(room.costs.assistantsStandCost, room.layout.name);
-    BuyableTriggerZone& zone = AddBuyPad(room.root, {.name = "DeskZone",
-                                                     .icon = "👩‍⚕️",
-                                                     .price = price ? *price : 1,
-                                                     .saveKey = kDeskKeyPrefix + room.layout.name});
+    BuyableTriggerZone& zone =
+        AddBuyPad(room.root, {.name = "DeskZone",
+                              .icon = "👩‍⚕️",
+                              .price = price ? *price : 1,
+                              .saveKey = room::kStaffDeskKeyPrefix + room.layout.name});
     zone.GetObject().SetLocalPosition(room.At(kDeskPad));
     zone.GetObject().SetRotation(glm::quat(1, 0, 0, 0));
     stand.buyableZone = zone;
