@@ -10,7 +10,9 @@
 #include "content/scenes/room.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/hinge_door.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
@@ -156,6 +158,43 @@ TEST_F(LevelZero, KeepsTheWiringThatTheRulesRelyOn) {
     auto* points = All<MovementManagement>().front();
     for (const MovementPointData& group : points->movementPoints)
         for (const auto& point : group.points) EXPECT_LE(OffMesh(point->Position()), kOnMesh) << group.key;
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LevelZero, DoorsStartShutSwingOpenForTheDoctorAndHoldWhileTheRoomIsLocked) {
+    Play();
+    auto leaves = [&](const std::string& room) {
+        return Room(room).sectorDoors->GetObject().GetComponentsInChildren<engine::HingeDoor>();
+    };
+    for (const char* room : {"Trauma", "Infection", "Surgery"})
+        for (engine::HingeDoor* leaf : leaves(room)) {
+            EXPECT_LT(std::abs(leaf->Angle()), 2) << room;
+            // Shut is across the doorway: the leaf's free edge runs along the room's width.
+            const glm::vec3 edge = leaf->GetObject().TransformDirection({1, 0, 0});
+            const glm::vec3 across = Room(room).GetObject().TransformDirection({0, 0, 1});
+            EXPECT_GT(std::abs(glm::dot(edge, across)), .99f) << room << " stands shut";
+        }
+
+    // Walks the doctor from the hall through a doorway, along the room's depth.
+    auto walkIn = [&](const std::string& name) {
+        const engine::Object& room = Room(name).GetObject();
+        Doctor().SetPosition(room.TransformPoint({-2, 0, .4f}));
+        Seconds(.2);
+        float widest = 0;
+        auto* controller = Doctor().GetComponent<engine::CharacterController>();
+        for (int frame = 0; frame < 120; ++frame) {
+            controller->Move(room.TransformDirection({1, 0, 0}) * (2.25f / 60));
+            game->Frame(1.0 / 60);
+            for (engine::HingeDoor* leaf : leaves(name)) widest = std::max(widest, std::abs(leaf->Angle()));
+        }
+        return std::pair{room.InverseTransformPoint(Doctor().Position()).x, widest};
+    };
+    const auto [intoTrauma, traumaSwing] = walkIn("Trauma");
+    EXPECT_GT(intoTrauma, 1) << "walked into the open room";
+    EXPECT_GT(traumaSwing, 30) << "its doors swung";
+    const auto [intoInfection, infectionSwing] = walkIn("Infection");
+    EXPECT_LT(intoInfection, 0) << "stopped at the locked doors";
+    EXPECT_LT(infectionSwing, 2);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
