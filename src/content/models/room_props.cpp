@@ -57,6 +57,23 @@ Model Stool(Color seat) {
     return m;
 }
 
+Model DoorFrame(float width, Color trim) {
+    constexpr float kHeight = 1.25f, kSide = .12f;
+    Model m;
+    for (float side : {-1.f, 1.f})
+        m.RoundedBox({.at = {side * (width + kSide) * .5f, kHeight * .5f, 0},
+                      .size = {kSide, kHeight, .14f},
+                      .color = trim,
+                      .radius = .03f,
+                      .detail = kSmall});
+    m.RoundedBox({.at = {0, kHeight - kSide * .5f, 0},
+                  .size = {width + 2 * kSide, kSide, .14f},
+                  .color = trim,
+                  .radius = .03f,
+                  .detail = kSmall});
+    return m;
+}
+
 Model VipDais(Color velvet) {
     constexpr Color kGold = Color::Hex("FFC83D");
     Model m;

@@ -10,6 +10,7 @@
 #include "content/models/arrivals.h"
 #include "content/models/palette.h"
 #include "content/models/patients.h"
+#include "content/models/room_props.h"
 #include "content/models/shapes.h"
 #include "content/scenes/room_parts.h"
 #include "engine/animation/animator.h"
@@ -47,6 +48,9 @@ constexpr float kFaceRight = 180;
 /// Where the way in stands: against the left-hand wall, its front towards the room.
 constexpr glm::vec3 kWayIn{kArrival.x, 0, kHalfWidth - .21f};
 constexpr float kStreetDoorWidth = 1.2f;
+constexpr float kDoorStandOff = .06f;  // just clear of the wall's face
+constexpr glm::vec2 kMatSize{1.5f, .9f};
+constexpr float kMatOut = .6f;
 constexpr float kTriggerRadius = .6f;
 
 struct Look {
@@ -141,9 +145,14 @@ engine::ParticleSystem& Puff(engine::Object& parent, Color color) {
     return particles;
 }
 
+/// A closed street door in its frame, with a mat before it where patients step in.
 void StreetDoor(const RoomBuild& room, engine::Object& way) {
-    models::AddMesh(way, "Door", models::DoorLeaf(kStreetDoorWidth, room.layout.trim),
-                    {-kStreetDoorWidth * .5f, 0, 0});
+    models::AddMesh(
+        way, "Door",
+        models::DoorLeaf(kStreetDoorWidth, room.layout.trim)
+            .Append(models::DoorFrame(kStreetDoorWidth, room.layout.trim), {kStreetDoorWidth * .5f, 0, 0}),
+        {-kStreetDoorWidth * .5f, 0, kDoorStandOff});
+    models::AddMesh(way, "Mat", models::Plate(kMatSize, .012f, .15f, room.layout.trim), {0, 0, kMatOut});
 }
 
 void Elevator(const RoomBuild& room, engine::Object& way) {
