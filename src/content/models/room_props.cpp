@@ -57,6 +57,16 @@ Model Stool(Color seat) {
     return m;
 }
 
+Model KeyItem() {
+    constexpr Color kGold = Color::Hex("FFC83D"), kGoldShade = Color::Hex("F0A81E");
+    Model m;
+    m.Torus({.at = {-.22f, .06f, 0}, .size = {.26f, .08f, .26f}, .color = kGold}, .045f);
+    m.RoundedBox({.at = {.06f, .06f, 0}, .size = {.36f, .07f, .07f}, .color = kGold, .radius = .03f});
+    for (float x : {.14f, .22f})
+        m.RoundedBox({.at = {x, .06f, .07f}, .size = {.05f, .06f, .1f}, .color = kGoldShade, .radius = .02f});
+    return m;
+}
+
 Model DoorFrame(float width, Color trim) {
     constexpr float kHeight = 1.25f, kSide = .12f;
     Model m;

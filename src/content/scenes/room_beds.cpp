@@ -6,6 +6,7 @@
 
 #include "content/models/arrivals.h"
 #include "content/models/beds.h"
+#include "content/models/room_props.h"
 #include "content/models/shapes.h"
 #include "content/scenes/buy_pad.h"
 #include "content/scenes/room_parts.h"
@@ -18,9 +19,12 @@
 #include "hospital/beds/patient_status_view.h"
 #include "hospital/beds/patient_statuses_ui_manager.h"
 #include "hospital/config/costs_config.h"
+#include "hospital/patients/drop_item_controller.h"
+#include "hospital/patients/drop_items_generator.h"
 #include "hospital/rooms/room_link_hub.h"
 #include "hospital/rooms/room_model.h"
 #include "hospital/rooms/sector_line_controller.h"
+#include "hospital/wallet/key_item_controller.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "hospital/zones/room_zone_buy_trigger_controller.h"
 
@@ -40,6 +44,9 @@ constexpr glm::vec3 kBubbleFacing{-40, -90, 0};
 constexpr float kBubbleScale = 1.25f;
 constexpr float kIconScale = 1.5f;
 constexpr float kBarrierThickness = .3f;
+constexpr glm::vec3 kFoot{0, 0, 1.55f};
+constexpr float kKeyScale = 1.6f;
+constexpr float kKeyReach = .7f;
 
 void StatusView(engine::Object& root) {
     models::AddMesh(root, "Bubble", models::SpeechBubble());
@@ -55,6 +62,20 @@ BuyableTriggerZone& Pad(const RoomBuild& room, engine::Object& parent, const Buy
     zone.GetObject().SetLocalPosition(room.At(at));
     zone.GetObject().SetRotation(glm::quat(1, 0, 0, 0));
     return zone;
+}
+
+/// A key lying on the floor, picked up by walking onto it; one left when the game pauses or quits counts at
+/// once, so that a line's only key is never lost.
+void KeyLoot(engine::Object& root) {
+    models::AddMesh(root, "Model", models::KeyItem()).SetLocalScale(kKeyScale);
+    auto& trigger = root.AddComponent<engine::SphereCollider>();
+    trigger.isTrigger = true;
+    trigger.radius = kKeyReach;
+    trigger.center = {0, kKeyReach * .5f, 0};
+    auto& loot = root.AddComponent<DropItemController>();
+    auto& key = root.AddComponent<KeyItemController>();
+    loot.onTake.Subscribe(&key, &KeyItemController::OnCollect);
+    loot.onGamePause.Subscribe(&key, &KeyItemController::InstantCollect);
 }
 
 BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, glm::vec3 at, bool bought) {
@@ -84,7 +105,16 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
     trigger.size = kReachSize;
     trigger.center = {0, kReachSize.y * .5f, 0};
 
+    // The line's key, when this bunk is the one that hides it, lands in the aisle at the bed's foot.
+    engine::Object& foot = *root.CreateChild("Foot");
+    foot.SetLocalPosition(kFoot);
+    auto& drops = root.AddComponent<DropItemsGenerator>();
+    drops.dropSlots = {{.drop = {{.dropObject = KeyLoot, .probability = 1}}}};
+    drops.spawnPoint = &foot;
+    drops.explosionPoint = &foot;
+
     auto& bunk = root.AddComponent<BunkController>();
+    bunk.dropItemsGenerator = drops;
     bunk.roomName = room.layout.name;
     bunk.bunkZoneNumber = number;
     bunk.isFree = true;

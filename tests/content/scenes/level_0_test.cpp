@@ -25,8 +25,11 @@
 #include "hospital/patients/patient_spawn_manager.h"
 #include "hospital/props/doors_controller.h"
 #include "hospital/rooms/room_link_hub.h"
+#include "hospital/rooms/sector_line_controller.h"
 #include "hospital/saves/save_keys.h"
 #include "hospital/staff/assistants_manager.h"
+#include "hospital/wallet/key_item_controller.h"
+#include "hospital/wallet/player_keys.h"
 #include "hospital/wallet/player_money.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "support/app_fixture.h"
@@ -195,6 +198,26 @@ TEST_F(LevelZero, DoorsStartShutSwingOpenForTheDoctorAndHoldWhileTheRoomIsLocked
     const auto [intoInfection, infectionSwing] = walkIn("Infection");
     EXPECT_LT(intoInfection, 0) << "stopped at the locked doors";
     EXPECT_LT(infectionSwing, 2);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LevelZero, ALineHidesOneKeyUnderABunkThatTheDoctorPicksUp) {
+    Play();
+    PlayerMoney::AddMoney(5000);
+    RoomLinkHub& trauma = Room("Trauma");
+    ASSERT_TRUE(BuyAt(*trauma.sectorsZonesActivators[0]));
+    Seconds(1);  // the area's line starts and picks its bunk
+    SectorLineController& line = *trauma.Lines()[1];
+    ASSERT_GE(line.IndexOfBunkWithKey(), 0);
+    BunkController& chosen = *line.Bunks()[static_cast<size_t>(line.IndexOfBunkWithKey())];
+    const int keys = PlayerKeys::Keys();
+    ASSERT_TRUE(BuyAt(*chosen.BuyableZone()->GetComponent<BuyableTriggerZone>()));
+    KeyItemController* key = All<KeyItemController>().empty() ? nullptr : All<KeyItemController>().front();
+    ASSERT_NE(key, nullptr) << "the bunk threw the line's key";
+    Doctor().SetPosition(key->GetObject().Position());
+    Seconds(3);
+    EXPECT_EQ(PlayerKeys::Keys(), keys + 1) << "the key flew to the counter";
+    EXPECT_TRUE(All<KeyItemController>().empty());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
