@@ -7,12 +7,14 @@
 #include <map>
 #include <set>
 
+#include "content/scenes/levels.h"
 #include "content/scenes/room.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_door.h"
+#include "engine/physics/physics.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
@@ -39,6 +41,7 @@ namespace {
 constexpr float kOnMesh = .1f;
 constexpr float kStandReach = 1.5f;
 constexpr float kBunkToPatient = 1.6f;
+constexpr float kGateRadius = 1.1f;
 
 class LevelZero : public testing_support::AppTest {
 protected:
@@ -112,6 +115,12 @@ TEST_F(LevelZero, KeepsTheWiringThatTheRulesRelyOn) {
             EXPECT_GT(zone->CurrentCost(), 0) << "priced by the economy";
         }
     }
+
+    // The teleport onward gets a clear spot of the hall: nothing stands there but the floor.
+    for (engine::Collider* c :
+         engine::Physics::OverlapSphere(content::kLevel0TeleportSpot + glm::vec3(0, kGateRadius, 0),
+                                        kGateRadius, engine::kAllLayers, engine::QueryTriggers::Collide))
+        EXPECT_EQ(c->GetObject().Name(), "Ground") << "in the teleport's spot";
 
     int players = 0;
     for (engine::Collider* collider : All<engine::Collider>())
