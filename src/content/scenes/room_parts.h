@@ -25,7 +25,7 @@ namespace content {
 /// The shared plan of a room, in its own space.
 namespace plan {
 inline constexpr float kHalfWidth = room::kWidth * .5f;
-inline constexpr float kDoorway = 3.2f;
+inline constexpr float kDoorway = models::hall::kDoorway;
 /// Lines of bunks across the room, the first nearest the door; a bunk's head points deeper in.
 inline constexpr float kLineX[] = {6.2f, 9.8f, 13.4f};
 inline constexpr float kBunkZ[] = {2.6f, 0, -2.6f};
@@ -36,7 +36,7 @@ inline constexpr glm::vec3 kAreaPad[] = {{6.95f, 0, 5.5f}, {10.55f, 0, 5.5f}};
 /// The medicine stands stand in a row across the entrance, facing the door.
 inline constexpr float kStandX = 3.7f;
 inline constexpr float kStandPitch = 1.6f;
-/// The staff desk, its assistants and the VIP stand, in the entrance's right-hand corner.
+/// The staff desk and its assistants in the entrance's right-hand corner, and the VIP stand beyond them.
 inline constexpr glm::vec3 kDesk{1.1f, 0, -5.6f};
 inline constexpr glm::vec3 kDeskPad{2.8f, 0, -5.6f};
 inline constexpr glm::vec3 kStaffWait{3.1f, 0, -7.0f};
