@@ -16,9 +16,9 @@ constexpr float kSmall = .35f;
 Model IvStand(Color bag) {
     Model m;
     m.Cylinder({.at = {0, .03f, 0}, .size = {.42f, .06f, .42f}, .color = kPole, .detail = kSmall});
-    m.Cylinder({.at = {0, .75f, 0}, .size = {.05f, 1.5f, .05f}, .color = kPole, .detail = kSmall});
-    m.RoundedBox(
-        {.at = {0, 1.5f, 0}, .size = {.36f, .04f, .04f}, .color = kPole, .radius = .02f, .detail = kSmall});
+    // The pole and its bar are too thin to show their rounding from the camera.
+    m.RoundedBox({.at = {0, .75f, 0}, .size = {.05f, 1.5f, .05f}, .color = kPole, .radius = 0});
+    m.RoundedBox({.at = {0, 1.5f, 0}, .size = {.36f, .04f, .04f}, .color = kPole, .radius = 0});
     m.RoundedBox(
         {.at = {.12f, 1.28f, 0}, .size = {.16f, .26f, .08f}, .color = bag, .radius = .05f, .detail = kSmall});
     return m;
