@@ -1,5 +1,8 @@
 #include "content/models/room_props.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 namespace content::models {
 
 namespace {
@@ -54,6 +57,22 @@ Model Stool(Color seat) {
     m.Cylinder({.at = {0, .03f, 0}, .size = {.36f, .06f, .36f}, .color = kPole, .detail = kSmall});
     m.Cylinder(
         {.at = {0, .47f, 0}, .size = {.44f, .1f, .44f}, .color = seat, .radius = .04f, .detail = kSmall});
+    return m;
+}
+
+Model Crown() {
+    constexpr Color kGold = Color::Hex("FFC83D"), kJewel = Color::Hex("FF5C8A");
+    Model m;
+    m.Cylinder(
+        {.at = {0, .06f, 0}, .size = {.34f, .12f, .34f}, .color = kGold, .radius = .02f, .detail = kSmall});
+    for (int i = 0; i < 5; ++i) {
+        const float a = glm::radians(72.f * static_cast<float>(i));
+        m.Sphere({.at = {.15f * std::sin(a), .15f, .15f * std::cos(a)},
+                  .size = glm::vec3(.07f),
+                  .color = kGold,
+                  .detail = kSmall});
+    }
+    m.Sphere({.at = {0, .07f, .17f}, .size = {.06f, .06f, .03f}, .color = kJewel, .detail = kSmall});
     return m;
 }
 

@@ -52,6 +52,9 @@ constexpr float kDoorStandOff = .06f;  // just clear of the wall's face
 constexpr glm::vec2 kMatSize{1.5f, .9f};
 constexpr float kMatOut = .6f;
 constexpr float kTriggerRadius = .6f;
+// On top of the head, which sits above the neck and leans back to show the face.
+constexpr float kHeadTilt = 20;
+constexpr glm::vec3 kCrownOnHead{0, .6f, -.13f};
 
 struct Look {
     Color skin, shirt, trousers, hairColor;
@@ -71,6 +74,8 @@ constexpr std::array<Look, 6> kLooks = {{
     {palette::kSkinDark, palette::kShirtYellow, palette::kTrousersNavy, palette::kHairBlonde,
      models::HairStyle::Bob},
 }};
+constexpr Look kVipLook{palette::kSkinTan, Color::Hex("FFC83D"), palette::kTrousersNavy, palette::kHairDark,
+                        models::HairStyle::Short};
 
 void BuildPatient(engine::Object& root, const Look& look, const std::string& room,
                   const std::vector<MedicineType>& cures, MedicineType ill) {
@@ -210,6 +215,23 @@ void WayIn(const RoomBuild& room, PatientSpawnManager& spawner) {
     }
 }
 
+/// The room's VIP patient: a patient in gold with a crown.
+engine::Template VipPatient(const RoomBuild& room) {
+    return [name = room.layout.name, cures = room.model.medicineTypes](engine::Object& root) {
+        BuildPatient(root, kVipLook, name, cures, cures.front());
+        if (engine::Object* head = root.FindDescendant(models::part::kHead))
+            models::AddMesh(*head, "Crown", models::Crown(), kCrownOnHead).SetLocalEuler({-kHeadTilt, 0, 0});
+    };
+}
+
+/// Patients of the VIP day, in the looks of the room's own.
+engine::Template VipDayPatient(const RoomBuild& room) {
+    auto next = std::make_shared<size_t>(0);
+    return [next, name = room.layout.name, cures = room.model.medicineTypes](engine::Object& root) {
+        BuildPatient(root, kLooks[(*next)++ % kLooks.size()], name, cures, cures.front());
+    };
+}
+
 }  // namespace
 
 std::shared_ptr<PatientsPrefabsData> PatientTemplates(const std::vector<RoomLayout>& rooms) {
@@ -249,6 +271,8 @@ void BuildRoomArrivals(const RoomBuild& room) {
     spawner.exitPointName = room.GroupName("Exit");
     spawner.availableStatuses = room.model.medicineTypes;
     spawner.forceSetAvailableStatusesToPatients = true;
+    spawner.vipPatientPrefab = VipPatient(room);
+    spawner.vipDayPatientPrefab = VipDayPatient(room);
     room.hub.patientSpawnManager = spawner;
     if (AssistantsManager* staff = room.hub.coreAssistantManager.Get()) staff->patientSpawnManager = spawner;
     WayIn(room, spawner);
