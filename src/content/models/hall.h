@@ -10,6 +10,8 @@
 #include <glm/vec3.hpp>
 #include <span>
 
+#include "content/models/walls.h"
+
 namespace engine {
 class Object;
 }
@@ -20,6 +22,8 @@ namespace hall {
 inline constexpr float kLength = 20;  // along x
 inline constexpr float kWidth = 14;   // along z
 inline constexpr float kDoorway = 3.2f;
+inline constexpr float kWallHeight = walls::kHeight;
+inline constexpr float kWallThickness = walls::kThickness;
 
 enum class Side { Far, Near, Left, Right };
 /// The middle of the doorway on a side, on the floor in the wall's line: far is +x, left is +z.
