@@ -14,6 +14,7 @@
 #include "content/scenes/levels.h"
 #include "content/scenes/reports.h"
 #include "content/scenes/room.h"
+#include "content/scenes/teleport.h"
 #include "content/scenes/treatment.h"
 #include "content/tables/game_tables.h"
 #include "engine/physics/collider.h"
@@ -41,7 +42,10 @@ using engine::Color;
 namespace palette = models::palette;
 namespace hall = models::hall;
 
+constexpr int kLevel = 0;
 constexpr glm::vec3 kDoctorStart = kHallCentre;
+constexpr glm::vec3 kTeleportGate{1, 0, 0}, kTeleportPad{-1.2f, 0, 0};
+constexpr float kFaceCamera = -90;
 // On clear floor by the reception's queue, beyond the magnet's reach from the doctor's first place.
 constexpr glm::vec3 kCashBlock{-4.4f, 0, 2.2f};
 constexpr const char* kStartingCashKey = "Level_0_StartingCash";
@@ -158,6 +162,9 @@ void BuildLevel0(engine::Scene& scene) {
     // The first room of the world is open from the start.
     for (size_t i = 0; i < Rooms().size(); ++i)
         house.sectors.emplace_back(&BuildRoom(*rooms, hub, points, Rooms()[i], i == 0));
+    // The way onward, paid in keys: the gate comes up facing the camera, its pad before it.
+    AddOnwardTeleport(*stage, *house.sectors.front(), kLevel, kLevel0TeleportSpot + kTeleportPad,
+                      kLevel0TeleportSpot + kTeleportGate, kFaceCamera);
     auto& chunks = hubObject->AddComponent<ChunkSystem>();
     for (Chunk* chunk : rooms->GetComponentsInChildren<Chunk>(true)) chunks.chunks.emplace_back(chunk);
     for (int i = 0; i < 4; ++i) chunks.camPoints.emplace_back(hubObject->CreateChild("CamPoint"));

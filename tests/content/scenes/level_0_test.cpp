@@ -116,11 +116,13 @@ TEST_F(LevelZero, KeepsTheWiringThatTheRulesRelyOn) {
         }
     }
 
-    // The teleport onward gets a clear spot of the hall: nothing stands there but the floor.
+    // The teleport onward gets a clear spot of the hall: nothing stands there but the floor and its own pad.
     for (engine::Collider* c :
          engine::Physics::OverlapSphere(content::kLevel0TeleportSpot + glm::vec3(0, kGateRadius, 0),
-                                        kGateRadius, engine::kAllLayers, engine::QueryTriggers::Collide))
-        EXPECT_EQ(c->GetObject().Name(), "Ground") << "in the teleport's spot";
+                                        kGateRadius, engine::kAllLayers, engine::QueryTriggers::Collide)) {
+        const std::string& name = c->GetObject().Name();
+        EXPECT_TRUE(name == "Ground" || name.starts_with("TeleportZone")) << name << " in the teleport's spot";
+    }
 
     int players = 0;
     for (engine::Collider* collider : All<engine::Collider>())
