@@ -165,9 +165,8 @@ void BuildLevel0(engine::Scene& scene) {
     // The way onward, paid in keys: the gate comes up facing the camera, its pad before it.
     AddOnwardTeleport(*stage, *house.sectors.front(), kLevel, kLevel0TeleportSpot + kTeleportPad,
                       kLevel0TeleportSpot + kTeleportGate, kFaceCamera);
-    auto& chunks = hubObject->AddComponent<ChunkSystem>();
+    ChunkSystem& chunks = AddChunkSystem(*hubObject);
     for (Chunk* chunk : rooms->GetComponentsInChildren<Chunk>(true)) chunks.chunks.emplace_back(chunk);
-    for (int i = 0; i < 4; ++i) chunks.camPoints.emplace_back(hubObject->CreateChild("CamPoint"));
     engine::Object* startingCash = stage->CreateChild("StartingCash");
     startingCash->AddComponent<StartingCash>();
     AddCashPiles(*startingCash, kCashBlock, kStartPiles);

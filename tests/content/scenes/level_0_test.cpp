@@ -121,7 +121,8 @@ TEST_F(LevelZero, KeepsTheWiringThatTheRulesRelyOn) {
          engine::Physics::OverlapSphere(content::kLevel0TeleportSpot + glm::vec3(0, kGateRadius, 0),
                                         kGateRadius, engine::kAllLayers, engine::QueryTriggers::Collide)) {
         const std::string& name = c->GetObject().Name();
-        EXPECT_TRUE(name == "Ground" || name.starts_with("TeleportZone")) << name << " in the teleport's spot";
+        EXPECT_TRUE(name == "Ground" || name.starts_with("TeleportZone"))
+            << name << " in the teleport's spot";
     }
 
     int players = 0;
