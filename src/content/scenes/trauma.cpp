@@ -174,11 +174,11 @@ void AddTraumaWard(engine::Object& stage, LevelLinkHub& hub) {
     engine::Object* model = bunkObject->CreateChild("Model");
     models::AddMesh(*model, "Bed", models::Bunk(palette::kBedBlue));
     model->AddComponent<engine::BlobShadow>().radius = 1.1f;
-    auto& bed = bunkObject->AddComponent<engine::BoxCollider>();
+    auto& bed = bunkObject->CreateChild("Frame")->AddComponent<engine::BoxCollider>();
     bed.size = {1.1f, .7f, 2.1f};
     bed.center = {0, .35f, 0};
-    engine::Object* reach = bunkObject->CreateChild("Reach");
-    auto& reachTrigger = reach->AddComponent<engine::BoxCollider>();
+    // The reach is the bunk's own collider: triggers tell only the behaviours of their object.
+    auto& reachTrigger = bunkObject->AddComponent<engine::BoxCollider>();
     reachTrigger.isTrigger = true;
     reachTrigger.size = {2.2f, 1.5f, 3};
     reachTrigger.center = {0, .75f, 0};
