@@ -9,8 +9,7 @@
 
 #include "app/game_app.h"
 #include "engine/core/time.h"
-#include "engine/prefs/prefs_store.h"
-#include "hospital/rooms/room_model.h"
+#include "support/prepared_profile.h"
 
 namespace {
 
@@ -45,16 +44,28 @@ void Frame(benchmark::State& state) {
 
 BENCHMARK(Frame)->Arg(0)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillisecond);
 
-/// The rules of a level at work: the staff hired, patients coming, curing and paying. The figure that counts
-/// is how many times faster than real time the game runs when it is not drawn.
+/// The rules of a level at work: everything bought, all the staff hired, patients coming, curing and paying.
+/// The figure that counts is how many times faster than real time the game runs when it is not drawn.
 void StaffedLevel(benchmark::State& state) {
     char pattern[] = "/tmp/bedside-bench-XXXXXX";
     const std::string profile = mkdtemp(pattern);
     {
-        engine::PrefsStore prefs;
-        prefs.Open(profile);
-        prefs.SetInt(fmt::format("{}Trauma", RoomModel::kHiredAssistantsKeyPrefix), 4);
-        prefs.Flush();
+        // The level names its own keys: a first run reads them, and the profile is written before the next.
+        char scratchPattern[] = "/tmp/bedside-bench-XXXXXX";
+        const std::string scratch = mkdtemp(scratchPattern);
+        auto probe = StartGame(false, scratch);
+        if (!probe) {
+            state.SkipWithError("the game does not start");
+            return;
+        }
+        const testing_support::Purchases all = testing_support::ReadPurchases(probe->World());
+        probe.reset();
+        std::filesystem::remove_all(scratch);
+        testing_support::WritePurchases(profile, all, 0);
+        state.counters["zones"] = static_cast<double>(all.zoneKeys.size());
+        int hired = 0;
+        for (const auto& [key, count] : all.hires) hired += count;
+        state.counters["staff"] = hired;
     }
     auto game = StartGame(false, profile);
     if (!game) {
