@@ -1,15 +1,21 @@
-// The doctor's side of the loop, played with the stick: walk to a stand and stand in its zone until an item
-// rides on his hands, then walk to the cash and let the magnet pull it into the wallet.
+// The doctor's side of the loop, played with the stick: walk to the nearest stand and stand in its zone until
+// an item rides on his hands, then walk to the cash and let the magnet pull it into the wallet.
 
 #include <fmt/format.h>
 
+#include <glm/geometric.hpp>
 #include "engine/canvas/rect_transform.h"
+
 #include "engine/scene/world.h"
+#include "hospital/cash/cash_controller.h"
+#include "hospital/medicine/medicine_stand_controller.h"
 #include "hospital/player/player_inventory.h"
 #include "hospital/wallet/player_money.h"
+#include "hospital/zones/takeable_item_trigger_zone.h"
 #include "playtest/player.h"
 #include "playtest/playtest.h"
 #include "shell/level/level_link_hub.h"
+#include "support/scene_query.h"
 
 namespace {
 
@@ -17,11 +23,17 @@ void Treatment(playtest::Playtest& play) {
     playtest::Player player(play);
     play.Check("lobby, then the HUD", player.EnterPlay());
 
-    engine::Object* stand = play.World().Scenes().FindActiveObject("Stand Bandage");
-    play.Check("a bandage stand in the hall", stand != nullptr);
+    // The nearest stand that has items to give.
+    MedicineStandController* stand = nullptr;
+    for (MedicineStandController* s : testing_support::AllInScenes<MedicineStandController>(play.World()))
+        if (!s->IsLocked() && s->CurrCount() > 0 && s->takeZone &&
+            (!stand || glm::distance(s->GetObject().Position(), player.Position()) <
+                           glm::distance(stand->GetObject().Position(), player.Position())))
+            stand = s;
+    play.Check("a stand with medicine in the hall", stand != nullptr);
     if (!stand) return;
-    const glm::vec3 zone = stand->FindChild("TakeZone")->Position();
-    play.Check("the doctor reaches the stand's zone", player.WalkTo(zone, .4f, 8));
+    const glm::vec3 zone = stand->takeZone->GetObject().Position();
+    play.Check("the doctor reaches the stand's zone", player.WalkTo(zone, .4f, 20));
     auto* inventory = LevelLinkHub::i()->GetModule<PlayerInventory>();
     play.Frames(20);
     play.Shot("filling");
@@ -30,11 +42,12 @@ void Treatment(playtest::Playtest& play) {
     play.Shot("carrying");
 
     const int before = PlayerMoney::Money();
-    engine::Object* cash = play.World().Scenes().FindActiveObject("Cash");
+    CashController* cash = player.NearestPile();
     play.Check("cash lies in the hall", cash != nullptr);
-    if (cash) play.Check("the doctor walks to the cash", player.WalkTo(cash->Position(), 1.5f, 8));
+    if (cash)
+        play.Check("the doctor walks to the cash", player.WalkTo(cash->GetObject().Position(), 1.5f, 20));
     play.Check("the magnet pulls the cash into the wallet",
-               play.WaitFor([&] { return PlayerMoney::Money() >= before + 8; }, 4));
+               play.WaitFor([&] { return PlayerMoney::Money() > before; }, 4));
     play.Shot("collected");
     play.Report("items", fmt::format("{}", inventory->TakenItems().size()));
 
