@@ -23,10 +23,10 @@ void Treatment(playtest::Playtest& play) {
     playtest::Player player(play);
     play.Check("lobby, then the HUD", player.EnterPlay());
 
-    // The nearest stand that has items to give.
+    // The nearest stand that is open.
     MedicineStandController* stand = nullptr;
     for (MedicineStandController* s : testing_support::AllInScenes<MedicineStandController>(play.World()))
-        if (!s->IsLocked() && s->CurrCount() > 0 && s->takeZone &&
+        if (!s->IsLocked() && s->takeZone &&
             (!stand || glm::distance(s->GetObject().Position(), player.Position()) <
                            glm::distance(stand->GetObject().Position(), player.Position())))
             stand = s;
