@@ -154,6 +154,15 @@ TEST_F(Reports, MilestonesAreStoredAsOneAtOnceReportedOnceAndIgnoredInTheFirstSe
     EXPECT_EQ(CountLogged({R"("event":"TutorialStage:_4")"}), 1);
 }
 
+TEST_F(Reports, TheWholeGameIsNotReportedBoughtWhileTheLevelsStaffIsUnhired) {
+    Seconds(2.5);
+    // Every room, area and bunk of the level counts as bought; its staff desk has hired nobody.
+    World().Prefs().SetInt("unlockAllZonesFull0", 1);
+    Analytics().OnAssistantBought();
+    EXPECT_FALSE(World().Prefs().HasKey("unlockAllGame0"));
+    EXPECT_EQ(CountLogged({R"("event":"UnlockAllGame:")"}), 0);
+}
+
 TEST_F(Reports, EconomyEventsAreBatchedOrSentAtOnceInTheGameAnalyticsForm) {
     Seconds(30);  // past the first batch
     for (int cure = 0; cure < 10; ++cure) ResourceEventsManager::RewardOnHeal(50);

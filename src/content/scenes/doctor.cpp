@@ -4,8 +4,12 @@
 
 #include "content/models/people.h"
 #include "content/scenes/camera_rig.h"
+#include "content/screens/screen_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/people_poses.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/ui.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/resources.h"
@@ -13,12 +17,15 @@
 #include "hospital/player/cash_magnet.h"
 #include "hospital/player/game_skin.h"
 #include "hospital/player/player_inventory.h"
+#include "hospital/player/player_inventory_ui.h"
 #include "hospital/player/player_movement.h"
 #include "shell/level/level_link_hub.h"
 
 namespace content {
 
 namespace {
+constexpr glm::vec2 kDropButton{236, 112};
+constexpr glm::vec2 kDropAt{-28, 64};
 using Test = engine::AnimatorCondition::Test;
 
 constexpr float kControllerRadius = .45f;
@@ -69,6 +76,20 @@ void BuildDoctorBody(engine::Object& body) {
         (leg == models::part::kLeftLeg ? skin.leftRollerPoint : skin.rightRollerPoint) = point;
     }
 }
+/// The level's own drop button beside the HUD's: it stays shrunk and clear until something shows it.
+void AddInventoryDropButton(engine::Object& stage, LevelLinkHub& hub) {
+    engine::Canvas& canvas = engine::ui::ScreenCanvas("InventoryUI", 0, &stage);
+    engine::Button& drop = engine::ui::PushButton(
+        canvas.GetObject(), screens::Tr("hud_drop"),
+        {.box = {.size = kDropButton, .at = kDropAt, .anchor = engine::TextAnchor::LowerRight}});
+    auto& group = drop.GetObject().AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.interactable = false;
+    auto& ui = canvas.GetObject().AddComponent<PlayerInventoryUI>();
+    ui.dropButton = &group;
+    drop.onClick.Subscribe(&ui, &PlayerInventoryUI::OnDropClick);
+    hub.modules.emplace_back(ui);
+}
 }  // namespace
 
 void RegisterDoctorTemplates(engine::Resources& resources) {
@@ -97,6 +118,7 @@ engine::Object& AddDoctor(engine::Object& stage, glm::vec3 at, LevelLinkHub& hub
 
     hub.modules.emplace_back(movement);
     hub.modules.emplace_back(inventory);
+    AddInventoryDropButton(stage, hub);
     return doctor;
 }
 

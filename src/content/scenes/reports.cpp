@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/config/game_names_and_indexes_data.h"
+#include "hospital/staff/assistants_manager.h"
 #include "hospital/zones/room_buy_trigger_controller.h"
 #include "hospital/zones/room_zone_buy_trigger_controller.h"
 #include "services/ads/inter_controller.h"
@@ -29,11 +31,15 @@ void ListAll(engine::Object& stage, std::vector<engine::Ref<T>>& list) {
 
 void AddLevelReporters(engine::Object& stage, LevelLinkHub& hub) {
     auto& scheduler = stage.CreateChild("InterController")->AddComponent<InterController>();
-    auto& analytics = stage.CreateChild("Analytics")->AddComponent<AnalyticsManager>();
+    // The level's controller connects the analytics module found under it when the level starts.
+    engine::Object* controller = stage.GetScene()->FindRoot("LevelController");
+    engine::Object& analyticsParent = controller ? *controller : stage;
+    auto& analytics = analyticsParent.CreateChild("Analytics")->AddComponent<AnalyticsManager>();
     analytics.gameSceneCounts = kGameSceneCounts;
     ListAll(stage, analytics.allBunks);
     ListAll(stage, analytics.allRooms);
     ListAll(stage, analytics.allRoomsZones);
+    ListAll(stage, analytics.allAssistantsManagers);
     const bool listed = std::any_of(hub.parameters.begin(), hub.parameters.end(), [](const auto& asset) {
         return std::dynamic_pointer_cast<GameNamesAndIndexesData>(asset) != nullptr;
     });

@@ -169,7 +169,7 @@ Ref<PatientController> PatientSpawnManager::SpawnVIPDayPatient() {
     _lastSpawnTime = GetWorld().GetTime().time;
     if (_deactivatedVIPDayPatients.empty() && vipDayPatientPrefab)
         if (PatientController* created = CreateFromTemplate(vipDayPatientPrefab)) {
-            FirstInitialize(*created);
+            FirstInitialize(*created, true);
             _deactivatedVIPDayPatients.emplace_back(created);
         }
     if (_deactivatedVIPDayPatients.empty()) return nullptr;
@@ -239,7 +239,7 @@ void PatientSpawnManager::Awake() {
         if (PatientController* vip = CreateFromTemplate(vipPatientPrefab)) {
             _spawnedVIPPatientController = vip;
             _deactivatedPatients.emplace_back(vip);
-            FirstInitialize(*vip);
+            FirstInitialize(*vip, true);
             vip->GetObject().SetActive(false);
         }
     fillAllBunks().Subscribe(this, &PatientSpawnManager::SpawnTemporaryPatientsOnBunks);
@@ -287,9 +287,9 @@ PatientController* PatientSpawnManager::CreateFromTemplate(const engine::Templat
     return object ? object->GetComponent<PatientController>() : nullptr;
 }
 
-void PatientSpawnManager::FirstInitialize(PatientController& patient) {
+void PatientSpawnManager::FirstInitialize(PatientController& patient, bool useRoomStatuses) {
     patient.FirstInitialization(this, waitPointName, sitPointName, exitPointName, availableStatuses,
-                                forceSetAvailableStatusesToPatients);
+                                useRoomStatuses || forceSetAvailableStatusesToPatients);
 }
 
 Ref<Object> PatientSpawnManager::SpawnPoint() const {

@@ -71,7 +71,8 @@ private:
     void ReadConfiguration();
     void BuildPool();
     PatientController* CreateFromTemplate(const engine::Template& prefab);
-    void FirstInitialize(PatientController& patient);
+    /// The VIP and VIP-day patients always take the room's ailments, so that the room can cure them.
+    void FirstInitialize(PatientController& patient, bool useRoomStatuses = false);
     engine::Ref<engine::Object> SpawnPoint() const;
     bool IsVipPatient(const PatientController* patient) const;
     int BoughtBunks();

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "hospital/wallet/player_keys.h"
 #include "hospital/wallet/player_money.h"
+#include "services/analytics/analytics_manager.h"
 #include "shell/parameters/game_parameters_hub.h"
 #include "ui/overlays/live_overlays.h"
 #include "ui/screens/tkgui.h"
@@ -36,6 +37,11 @@ void LevelController::EnableMainSceneTechnology() {
     LevelStart& start = engine::RunState<LevelStart>();
     start.sceneLoadTime = GetWorld().GetTime().time;
     start.injected = true;
+    for (AnalyticsManager* analytics : GetObject().GetComponentsInChildren<AnalyticsManager>())
+        if (analytics->IsActiveAndEnabled()) {
+            analytics->analyticsConnected = true;
+            break;
+        }
     if (sceneEventSystem) sceneEventSystem->SetActive(false);
     PlayerMoney::onUpdateMoney().Subscribe(this, &LevelController::UpdateCash);
     PlayerKeys::onUpdateKeys().Subscribe(this, &LevelController::UpdateKeys);

@@ -231,5 +231,7 @@ void AnalyticsManager::FillAllObjects() {
                 allRooms.emplace_back(*room);
             for (auto* zone : root->GetComponentsInChildren<RoomZoneBuyTriggerController>(true))
                 allRoomsZones.emplace_back(*zone);
+            for (auto* manager : root->GetComponentsInChildren<AssistantsManager>(true))
+                allAssistantsManagers.emplace_back(*manager);
         }
 }

@@ -50,6 +50,35 @@ TEST_F(Spawner, APoolHoldingOnlyTheVipPatientBringsSomebodyNew) {
     for (const auto& out : spawner.ActivatedPatients()) EXPECT_EQ(out->IllStatus(), MedicineType::Bandage);
 }
 
+TEST_F(Spawner, TheVipPatientTakesTheRoomsAilmentsEvenWhenOthersKeepTheirOwn) {
+    Seats({{0, 0, 2}});
+    hub->GetObject().SetActive(true);
+    engine::Object* object = scene->CreateRoot("Spawner");
+    object->SetActive(false);
+    auto& spawner = object->AddComponent<PatientSpawnManager>();
+    spawner.manualControl = true;
+    spawner.spawnPointName = "Spawn";
+    spawner.waitPointName = "Wait";
+    spawner.sitPointName = "Seats";
+    spawner.exitPointName = "Exit";
+    spawner.availableStatuses = {MedicineType::Bandage};
+    spawner.forceSetAvailableStatusesToPatients = false;
+    spawner.canSpawnVIPPatient = true;
+    spawner.vipSpawnDelay = 0;
+    // A template of an ailment that this room has no stand for.
+    spawner.vipPatientPrefab = [](engine::Object& root) {
+        PatientTemplate(root);
+        root.GetComponent<PatientController>()->SetIllStatus(MedicineType::Saw);
+    };
+    object->SetActive(true);
+    Seconds(0.1);
+
+    engine::Ref<PatientController> vip = spawner.CreatePatient(true);
+    ASSERT_TRUE(vip);
+    ASSERT_EQ(vip->ActivatedStatuses().size(), 1u);
+    EXPECT_EQ(vip->ActivatedStatuses()[0], MedicineType::Bandage);
+}
+
 TEST_F(Spawner, AManualSpawnerNeverSpawnsOnItsOwn) {
     Seats({{0, 0, 2}});
     hub->GetObject().SetActive(true);

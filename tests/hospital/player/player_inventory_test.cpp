@@ -5,6 +5,7 @@
 
 #include "hospital/hospital_fixture.h"
 #include "hospital/medicine/takeable_item_controller.h"
+#include "hospital/player/player_inventory_ui.h"
 #include "hospital/zones/takeable_item_trigger_zone.h"
 #include "shell/parameters/game_parameters_hub.h"
 
@@ -63,6 +64,53 @@ TEST_F(Carrying, ANewLevelStartsAtTheNormalPickupSpeedAfterAVipDay) {
     ASSERT_EQ(world->Scenes().Find("Level"), nullptr);
     StartLevel();
     EXPECT_EQ(TakeableItemTriggerZone::fillMultiplier(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class DropButtonOfItsOwn : public testing_support::HospitalTest {
+protected:
+    PlayerInventoryUI* ui = nullptr;
+    engine::CanvasGroup* group = nullptr;
+
+    void SetUp() override {
+        HospitalTest::SetUp();
+        StartLevel([this](engine::Object& stage, LevelLinkHub& hub) {
+            engine::Object* button = stage.CreateChild("DropButton");
+            button->AddComponent<engine::RectTransform>();
+            group = &button->AddComponent<engine::CanvasGroup>();
+            group->alpha = 0;
+            ui = &stage.AddComponent<PlayerInventoryUI>();
+            ui->dropButton = group;
+            ui->hideShowDuration = 1;
+        });
+    }
+};
+
+TEST_F(DropButtonOfItsOwn, StartsShrunkFadesInWhenShownAndOutWhenHidden) {
+    EXPECT_NEAR(group->GetObject().LocalScale().x, 0, 1e-3f);
+    ui->ShowDropUI();
+    EXPECT_TRUE(group->interactable);
+    Seconds(0.5);
+    EXPECT_NEAR(group->alpha, 0.5f, 0.05f);
+    Seconds(1);
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_GT(group->GetObject().LocalScale().x, 0.9f);
+    ui->HideDropUI();
+    EXPECT_FALSE(group->interactable);
+    Seconds(1.1);
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_LT(group->GetObject().LocalScale().x, 0.1f);
+}
+
+TEST_F(DropButtonOfItsOwn, AClickEmptiesTheHands) {
+    engine::Object* from = doctor->Parent()->CreateChild("Stand");
+    Inventory().TakeItem(*static_cast<MedicineItemsData&>(*catalogue).Find(MedicineType::Pill), *from);
+    ASSERT_EQ(Inventory().TakenItems().size(), 1u);
+    ui->OnDropClick();
+    EXPECT_TRUE(Inventory().TakenItems().empty());
 }
 
 }  // namespace

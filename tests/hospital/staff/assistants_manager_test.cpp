@@ -61,6 +61,24 @@ TEST_F(StaffManager, AHireInPlayIsCountedOnce) {
     EXPECT_TRUE(staff->IsAssistantAvailableToBuy(1));
 }
 
+TEST_F(StaffManager, AHireCountsAsLiveOnlyTwoSecondsAfterItsOwnLevelStarted) {
+    staff->boughtSaveKeys = &Keys("Staff_Trauma");
+    Assistants(2);
+    int hiredEvents = 0;
+    AssistantsManager::onAssitantHired().Subscribe([&hiredEvents] { ++hiredEvents; });
+    Open({});
+    Seconds(3);
+    // A level that starts late in the run, as after a teleport.
+    hub->GetObject().GetComponent<LevelController>()->EnableMainSceneTechnology();
+    Seconds(1);
+    staff->UnlockAssistant();
+    EXPECT_EQ(hiredEvents, 0) << "within two seconds of the level's start a hire is a replay";
+    Seconds(1.2);
+    staff->UnlockAssistant();
+    EXPECT_EQ(hiredEvents, 1);
+    EXPECT_EQ(Hired(), 2);
+}
+
 class VipAssistant : public StaffTest {
 protected:
     void SetUp() override {
