@@ -14,6 +14,7 @@
 #include "hospital/zones/takeable_item_trigger_zone.h"
 #include "playtest/player.h"
 #include "playtest/playtest.h"
+#include "playtest/probe.h"
 #include "shell/level/level_link_hub.h"
 #include "support/scene_query.h"
 
@@ -55,9 +56,9 @@ void Treatment(playtest::Playtest& play) {
     engine::Object* drop = play.World().Scenes().FindActiveObject("DropButton");
     play.Check("the drop button shows with full hands", drop != nullptr);
     if (drop) {
-        glm::vec2 corners[4];
-        drop->GetComponent<engine::RectTransform>()->ScreenCorners(corners);
-        play.Tap((corners[0] + corners[2]) * 0.5f);
+        glm::vec2 min{0}, max{0};
+        playtest::Probe(play).ScreenRectOf(*drop->GetComponent<engine::RectTransform>(), min, max);
+        play.Tap((min + max) * 0.5f);
         play.Check("the drop button empties the hands",
                    play.WaitFor([&] { return inventory->TakenItems().empty(); }, 2));
     }
