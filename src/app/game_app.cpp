@@ -97,7 +97,8 @@ std::optional<std::string> GameApp::Start(LaunchConfig config) {
         return "bedside: " + report.message;
     }
     if (!report.message.empty()) std::fprintf(stderr, "bedside: %s\n", report.message.c_str());
-    engine::device::Device::Open({.folder = _config.options.profile});
+    engine::device::Device::Open(
+        {.folder = _config.options.profile, .openedByNotification = _config.options.notification});
 
     content::BuildFirstScene(*_world, _content);
     return std::nullopt;

@@ -34,6 +34,7 @@ ParseResult ParseOptions(int argc, char** argv) {
     cli.add_option("--language", o.language, "Language of the texts")->check(CLI::IsMember({"en", "zh"}));
     cli.add_option("--seed", o.seed, "Seed of the rules' random numbers");
     cli.add_flag("--verbose", o.verbose, "Print the game's log lines");
+    cli.add_option("--notification", o.notification, "Start as if opened by the notification of this data");
     cli.add_flag("--version", version, "Print the version and exit");
     try {
         cli.parse(argc, argv);

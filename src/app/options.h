@@ -14,6 +14,8 @@ struct Options {
     std::string language;  ///< empty: the system's, else English
     uint64_t seed = 0;     ///< 0: from the clock
     bool verbose = false;
+    /// The data of the notification that opened the game, as the phone would hand it over.
+    std::optional<std::string> notification;
 };
 
 /// Parses argv. On --help or --version it prints and returns an exit code of 0; on a bad option it prints one

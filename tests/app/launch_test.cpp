@@ -44,8 +44,10 @@ TEST(Options, BadOptionsExitWithOneLineAndGoodOnesParse) {
         std::optional<int> exit;
     };
     const Case cases[] = {
-        {{"--size", "wide"}, 2},     {{"--language", "fr"}, 2}, {{"--bogus"}, 2},
-        {{"--size", "414x896"}, {}}, {{"--version"}, 0},        {{"--seed", "9", "--language", "zh"}, {}},
+        {{"--size", "wide"}, 2}, {{"--language", "fr"}, 2},
+        {{"--bogus"}, 2},        {{"--size", "414x896"}, {}},
+        {{"--version"}, 0},      {{"--seed", "9", "--language", "zh"}, {}},
+        {{"--notification"}, 2}, {{"--notification", "emergency|"}, {}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> words{"bedside"};
@@ -55,6 +57,10 @@ TEST(Options, BadOptionsExitWithOneLineAndGoodOnesParse) {
         const app::ParseResult parsed = app::ParseOptions(static_cast<int>(argv.size()), argv.data());
         EXPECT_EQ(parsed.exitCode, c.exit) << c.args[0];
     }
+    std::vector<std::string> opened{"bedside", "--notification", "daily|"};
+    std::vector<char*> argv;
+    for (auto& w : opened) argv.push_back(w.data());
+    EXPECT_EQ(app::ParseOptions(3, argv.data()).options.notification, "daily|");
     int w = 0, h = 0;
     EXPECT_TRUE(app::ParseSize("828x1792", w, h));
     EXPECT_EQ(w, 828);

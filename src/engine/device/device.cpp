@@ -3,7 +3,10 @@
 #include "engine/core/run_state.h"
 #include "engine/device/local_adverts.h"
 #include "engine/device/local_analytics.h"
+#include "engine/device/local_notifications.h"
+#include "engine/device/local_store_review.h"
 #include "engine/device/sdl_haptics.h"
+#include "engine/scene/world.h"
 
 namespace engine::device {
 
@@ -20,6 +23,8 @@ struct Services {
     std::unique_ptr<LocalAttribution> attribution;
     std::unique_ptr<LocalSocial> social;
     std::unique_ptr<HapticsService> haptics;
+    std::unique_ptr<NotificationService> notifications;
+    std::unique_ptr<StoreReviewService> review;
 
     EventLog& Log() {
         if (!log) log = std::make_shared<EventLog>(settings.folder);
@@ -38,6 +43,18 @@ template <class T, class Make>
 T& Made(std::unique_ptr<T>& slot, Make make) {
     if (!slot) slot = make();
     return *slot;
+}
+
+/// The wall clock of the running world (tests set it by hand), else the machine's.
+double NowUtc() {
+    if (World* world = World::CurrentOrNull()) return world->Clock().NowUtc();
+    return WallClock{}.NowUtc();
+}
+
+/// Seconds of the app's unscaled time: the review's steps take as long whatever the game's pace.
+double RealTime() {
+    if (World* world = World::CurrentOrNull()) return world->GetTime().realtimeSinceStartup;
+    return 0;
 }
 
 }  // namespace
@@ -114,6 +131,25 @@ HapticsService& Device::Haptics() {
 
 void Device::SetHaptics(std::unique_ptr<HapticsService> service) {
     State().haptics = std::move(service);
+}
+
+NotificationService& Device::Notifications() {
+    Services& s = State();
+    return Made(s.notifications, [&] {
+        const std::filesystem::path file =
+            s.settings.folder.empty() ? std::filesystem::path() : s.settings.folder / "notifications.json";
+        return std::make_unique<LocalNotifications>(file, s.settings.openedByNotification, NowUtc);
+    });
+}
+
+void Device::SetNotifications(std::unique_ptr<NotificationService> service) {
+    State().notifications = std::move(service);
+}
+
+StoreReviewService& Device::StoreReview() {
+    Services& s = State();
+    s.Log();
+    return Made(s.review, [&] { return std::make_unique<LocalStoreReview>(s.log, RealTime); });
 }
 
 }  // namespace engine::device

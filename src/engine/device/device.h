@@ -1,14 +1,19 @@
 #pragma once
-// The device services of one run of the app: adverts, analytics, remote configuration and haptics. Each is
+// The device services of one run of the app: adverts, analytics, remote configuration, haptics,
+// notifications and the store review. Each is
 // an interface with the local implementation the game ships with, made on first use. Nothing leaves the
 // machine: what a service sends is written to the events file in the folder the app gives.
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/device/adverts.h"
 #include "engine/device/analytics.h"
 #include "engine/device/haptics.h"
+#include "engine/device/notifications.h"
+#include "engine/device/store_review.h"
 
 namespace engine::device {
 
@@ -17,6 +22,8 @@ class LocalAdverts;
 struct DeviceSettings {
     /// Where the services keep their files (events.jsonl, remote-config.json); empty: they keep none.
     std::filesystem::path folder;
+    /// The data of the notification that the app was opened by, if it was.
+    std::optional<std::string> openedByNotification;
 };
 
 class Device {
@@ -34,6 +41,9 @@ public:
     static Attribution& AttributionService();
     static SocialService& Social();
     static HapticsService& Haptics();
+    /// Keeps what is pending in notifications.json in the folder.
+    static NotificationService& Notifications();
+    static StoreReviewService& StoreReview();
 
     /// The local advert service, to steer its failures from tests; null once another was set.
     static LocalAdverts* House();
@@ -41,6 +51,7 @@ public:
     // Another implementation for the rest of the run (tests use recording ones).
     static void SetAdverts(std::unique_ptr<AdvertService> service);
     static void SetHaptics(std::unique_ptr<HapticsService> service);
+    static void SetNotifications(std::unique_ptr<NotificationService> service);
 };
 
 }  // namespace engine::device

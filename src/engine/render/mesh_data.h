@@ -25,6 +25,15 @@ struct Vertex {
     glm::vec4 color;
 };
 
+/// A repeating pattern of soft bands over a surface, in the mesh's own space: brightness waves of one period
+/// along `u` and along `v`, moved by `offset` (in periods). Strength 0 draws the plain colours.
+struct ScrollPattern {
+    glm::vec3 u{1, 0, 0};
+    glm::vec3 v{0, 1, 0};
+    glm::vec2 offset{0};
+    float strength = 0;
+};
+
 struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;

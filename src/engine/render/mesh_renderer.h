@@ -15,6 +15,8 @@ public:
     // Set by the scene.
     std::shared_ptr<const render::MeshData> mesh;
     Color tint = kWhite;
+    /// Bands scrolling over the surface (water in a pipe, a picture on a screen); off by default.
+    render::ScrollPattern pattern{};
 
     /// Every enabled renderer of the run, in the order they were enabled.
     static const std::vector<Ref<MeshRenderer>>& All();

@@ -22,6 +22,9 @@ uniform vec4 uTint;
 uniform vec3 uSun;
 uniform vec3 uEye;
 uniform float uUnlit;
+uniform vec4 uPatternU;
+uniform vec3 uPatternV;
+uniform vec2 uPatternOffset;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -30,6 +33,11 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
     vec4 base = aColor * uTint;
+    if (uPatternU.w > 0.0) {
+        float wave = sin(6.2831853 * (dot(aPosition, uPatternU.xyz) + uPatternOffset.x))
+                   * cos(6.2831853 * (dot(aPosition, uPatternV) + uPatternOffset.y));
+        base.rgb *= 1.0 - uPatternU.w * (0.5 - 0.5 * wave);
+    }
     if (uUnlit > 0.5) { vColor = vec4(base.rgb * base.a, base.a); return; }
     vec3 n = normalize(uNormal * aNormal);
     vec3 v = normalize(uEye - world.xyz);
@@ -150,7 +158,7 @@ constexpr int kShadowRings = 4, kShadowSegments = 20;
 
 struct Renderer::Programs {
     unsigned mesh = 0, quad = 0;
-    int viewProjection, model, normal, tint, sun, eye, unlit;
+    int viewProjection, model, normal, tint, sun, eye, unlit, patternU, patternV, patternOffset;
     int screen, texture;
 };
 
@@ -175,6 +183,9 @@ Renderer::Renderer() : _programs(std::make_unique<Programs>()) {
     p.sun = glGetUniformLocation(p.mesh, "uSun");
     p.eye = glGetUniformLocation(p.mesh, "uEye");
     p.unlit = glGetUniformLocation(p.mesh, "uUnlit");
+    p.patternU = glGetUniformLocation(p.mesh, "uPatternU");
+    p.patternV = glGetUniformLocation(p.mesh, "uPatternV");
+    p.patternOffset = glGetUniformLocation(p.mesh, "uPatternOffset");
     p.quad = Link(kQuadVertex, kQuadFragment);
     p.screen = glGetUniformLocation(p.quad, "uScreen");
     p.texture = glGetUniformLocation(p.quad, "uTexture");
@@ -324,11 +335,16 @@ void Renderer::DrawMeshes(const std::vector<Instance>& instances, bool blend) {
         glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(instance.model));
         glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(normal));
         glUniform4f(p.tint, instance.tint.r, instance.tint.g, instance.tint.b, instance.tint.a);
+        const ScrollPattern& pattern = instance.pattern;
+        glUniform4f(p.patternU, pattern.u.x, pattern.u.y, pattern.u.z, pattern.strength);
+        glUniform3f(p.patternV, pattern.v.x, pattern.v.y, pattern.v.z);
+        glUniform2f(p.patternOffset, pattern.offset.x, pattern.offset.y);
         glBindVertexArray(gpu.array);
         glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
         _stats.triangles += gpu.count / 3;
         ++_stats.drawCalls;
     }
+    glUniform4f(p.patternU, 1, 0, 0, 0);  // what is drawn next with this program is plain
     (void)blend;
 }
 

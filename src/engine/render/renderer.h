@@ -27,6 +27,7 @@ struct Instance {
     const MeshData* mesh = nullptr;
     glm::mat4 model{1};
     Color tint = kWhite;
+    ScrollPattern pattern{};
 };
 
 struct Shadow {

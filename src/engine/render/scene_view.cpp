@@ -36,7 +36,7 @@ void SceneView::Draw(World& world, glm::ivec2 size) {
         for (const auto& ref : MeshRenderer::All()) {
             const MeshRenderer* r = ref.Get();
             if (!r || !r->mesh) continue;
-            _renderer->Draw(Instance{r->mesh.get(), r->GetObject().LocalToWorld(), r->tint});
+            _renderer->Draw(Instance{r->mesh.get(), r->GetObject().LocalToWorld(), r->tint, r->pattern});
         }
         std::vector<Instance> particles;
         for (const auto& ref : ParticleSystem::All())

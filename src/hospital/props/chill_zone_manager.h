@@ -18,9 +18,6 @@ public:
     void Enable() {}
     void Disable() {}
 
-    float Offset() const { return _newValue; }
-
 private:
     void Update() override;
-    float _newValue = 0;
 };

@@ -13,9 +13,6 @@ public:
     float textureMoveOffsetSpeed = 0;
     engine::Ref<engine::MeshRenderer> meshToAnimate;
 
-    float Offset() const { return _newValue; }
-
 private:
     void Update() override;
-    float _newValue = 0;
 };
