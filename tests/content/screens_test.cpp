@@ -20,6 +20,7 @@
 #include "support/picture.h"
 #include "support/world_fixture.h"
 #include "ui/overlays/flying_items_overlay.h"
+#include "ui/overlays/in_app_review_overlay.h"
 #include "ui/overlays/live_overlays.h"
 #include "ui/screens/tkgui.h"
 
@@ -346,6 +347,31 @@ TEST_P(ScreenPictures, TheHudShowsItsCountersUnderAToast) {
     picture.Draw(*world);
     Keep(picture, "lobby");
     ExpectEveryLabelFits();
+}
+
+TEST_P(ScreenPictures, TheRatingWindowShowsItsStarsAndTheFaceOfTheRating) {
+    testing_support::Picture picture(GetParam().size);
+    if (!picture.Ok()) GTEST_SKIP() << picture.Error();
+    Gui().ShowUI<InGameScreen>().SetCash(24580);
+    InAppReviewOverlay& prompt = Gui().ShowUI<InAppReviewOverlay>();
+    Seconds(3.5);
+    prompt.OnStarTapped(3);
+    Seconds(0.6);
+    picture.Draw(*world);
+    Keep(picture, "review");
+    ExpectEveryLabelFits();
+    const glm::vec2 lit = CentreOf(*prompt._goldStars[3]->Parent());
+    const glm::ivec4 gold = picture.At(static_cast<int>(lit.x), static_cast<int>(lit.y));
+    EXPECT_GT(gold.x, 200) << "a lit star is gold";
+    EXPECT_LT(gold.z, 120);
+    const glm::vec2 unlit = CentreOf(*prompt._goldStars[4]->Parent());
+    const glm::ivec4 grey = picture.At(static_cast<int>(unlit.x), static_cast<int>(unlit.y));
+    EXPECT_GT(grey.z, 150) << "the fifth is not lit";
+
+    prompt.OnRateTapped();
+    Seconds(0.5);
+    picture.Draw(*world);
+    Keep(picture, "review-rated");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ScreenPictures,

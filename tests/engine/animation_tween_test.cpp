@@ -83,3 +83,22 @@ TEST_F(Tweens, OneThatThrowsEndsAloneAndAChildOfASequenceEndsWithItsTarget) {
 }
 
 }  // namespace
+
+TEST(Eases, AnOvershootSwingsFurtherAndEveryEaseStillRunsFromZeroToOne) {
+    using engine::Ease;
+    using engine::Evaluate;
+    auto peak = [](Ease ease, float overshoot) {
+        float most = 0;
+        for (int i = 0; i <= 1000; ++i) most = std::max(most, Evaluate(ease, i / 1000.f, overshoot));
+        return most;
+    };
+    EXPECT_GT(peak(Ease::OutElastic, 1.2f), peak(Ease::OutElastic, 1));
+    EXPECT_GT(peak(Ease::OutBack, 3), peak(Ease::OutBack, 0));
+    for (Ease ease : {Ease::OutElastic, Ease::InElastic, Ease::OutBack, Ease::InBack, Ease::OutQuad})
+        for (float overshoot : {0.f, 1.2f, 3.f}) {
+            EXPECT_EQ(Evaluate(ease, 0, overshoot), 0);
+            EXPECT_EQ(Evaluate(ease, 1, overshoot), 1);
+            EXPECT_NEAR(Evaluate(ease, .9999f, overshoot), 1, .02f) << static_cast<int>(ease);
+            EXPECT_NEAR(Evaluate(ease, .0001f, overshoot), 0, .02f) << static_cast<int>(ease);
+        }
+}

@@ -6,6 +6,7 @@
 #include "content/models/palette.h"
 #include "content/models/plants.h"
 #include "content/models/shapes.h"
+#include "content/models/walls.h"
 
 namespace content::models {
 
@@ -15,18 +16,7 @@ using namespace hall;
 
 // Tiles of about 1.25 m, a whole number across each way.
 constexpr int kTileColumns = 16, kTileRows = 11;
-constexpr float kFloorThickness = .1f;
-constexpr float kTileThickness = .01f;
-constexpr float kTrimHeight = .15f;
-constexpr float kTrimY = .66f;
-constexpr float kSkirtingHeight = .12f;
-constexpr float kPostDiameter = .56f;
-constexpr float kPostRise = .08f;  // above the wall, so that joints and doorway ends read as finished
-constexpr float kWindowWidth = 1.5f;
-constexpr float kWindowHeight = .3f;
-constexpr float kWindowSpacing = 2.4f;
-constexpr float kWindowY = .36f;
-constexpr float kProp = .5f;
+constexpr float kWallThickness = walls::kThickness;
 
 constexpr float kHalfLength = kLength * .5f;
 constexpr float kHalfWidth = kWidth * .5f;
@@ -35,62 +25,10 @@ constexpr float kHalfDoor = kDoorway * .5f;
 // Headings that turn a prop's front (+Z) to face along an axis.
 constexpr float kFaceFar = 90, kFaceNear = -90, kFaceLeft = 0, kFaceRight = 180;
 
-/// A straight piece of wall along x, centred, its inside face towards +z.
-Model WallStretch(float length, bool windows) {
-    Model m;
-    m.RoundedBox({.at = {0, kWallHeight * .5f, 0},
-                  .size = {length, kWallHeight, kWallThickness},
-                  .color = palette::kWall,
-                  .radius = .08f,
-                  .detail = kProp});
-    // Bands round both faces: the trim under the white top, and a skirting at the floor.
-    m.RoundedBox({.at = {0, kTrimY, 0},
-                  .size = {length, kTrimHeight, kWallThickness + .04f},
-                  .color = palette::kWallTrim,
-                  .radius = .02f,
-                  .detail = kProp});
-    m.RoundedBox({.at = {0, kSkirtingHeight * .5f, 0},
-                  .size = {length, kSkirtingHeight, kWallThickness + .03f},
-                  .color = palette::kWallSkirting,
-                  .radius = .02f,
-                  .detail = kProp});
-    if (!windows) return m;
-    const int count = static_cast<int>(std::floor(length / kWindowSpacing));
-    for (int i = 0; i < count; ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * .5f) * kWindowSpacing;
-        m.RoundedBox({.at = {x, kWindowY, kWallThickness * .5f},
-                      .size = {kWindowWidth, kWindowHeight, .04f},
-                      .color = palette::kWindow,
-                      .radius = .03f,
-                      .detail = kProp});
-        m.RoundedBox({.at = {x - kWindowWidth * .25f, kWindowY, kWallThickness * .5f + .022f},
-                      .size = {.12f, kWindowHeight - .06f, .01f},
-                      .rotation = {0, 0, -25},
-                      .color = palette::kWindowShine,
-                      .radius = 0});
-    }
-    return m;
-}
-
-Model Post() {
-    Model m;
-    m.Cylinder({.at = {0, (kWallHeight + kPostRise) * .5f, 0},
-                .size = {kPostDiameter, kWallHeight + kPostRise, kPostDiameter},
-                .color = palette::kWall,
-                .radius = .06f,
-                .detail = kProp});
-    m.Cylinder({.at = {0, kTrimY, 0},
-                .size = {kPostDiameter + .04f, kTrimHeight, kPostDiameter + .04f},
-                .color = palette::kWallTrim,
-                .radius = .02f,
-                .detail = kProp});
-    return m;
-}
-
 /// The two stretches of one side, either side of its doorway.
 void WallSide(Model& walls, glm::vec3 middle, glm::vec3 along, float length, float facing, bool windows) {
     const float stretch = length * .5f - kHalfDoor;
-    const Model piece = WallStretch(stretch, windows);
+    const Model piece = WallStretch(stretch, palette::kWallTrim, windows);
     for (int end = -1; end <= 1; end += 2) {
         const glm::vec3 centre = middle + along * (static_cast<float>(end) * (kHalfDoor + stretch * .5f));
         walls.Append(piece, centre, {0, facing, 0});
@@ -113,31 +51,17 @@ glm::vec3 hall::Doorway(Side side) {
     return {};
 }
 
-void BuildHall(engine::Object& parent) {
-    BuildOutside(parent);
+void BuildHall(engine::Object& parent, std::span<const Footprint> wings) {
+    BuildOutside(parent, wings);
     BuildHallFloor(parent);
     BuildHallWalls(parent);
     BuildHallFurnishings(parent);
 }
 
 void BuildHallFloor(engine::Object& parent) {
-    Model floor;
-    floor.RoundedBox({.at = {0, -kFloorThickness * .5f, 0},
-                      .size = {kLength, kFloorThickness, kWidth},
-                      .color = palette::kHallFloor,
-                      .radius = 0});
-    const glm::vec2 tile{kLength / kTileColumns, kWidth / kTileRows};
-    for (int i = 0; i < kTileColumns; ++i)
-        for (int j = 0; j < kTileRows; ++j) {
-            if ((i + j) % 2 == 0) continue;
-            floor.RoundedBox(
-                {.at = {-kHalfLength + tile.x * (static_cast<float>(i) + .5f), kTileThickness * .5f,
-                        -kHalfWidth + tile.y * (static_cast<float>(j) + .5f)},
-                 .size = {tile.x, kTileThickness, tile.y},
-                 .color = palette::kHallFloorAlt,
-                 .radius = 0});
-        }
-    AddMesh(parent, "Floor", floor);
+    AddMesh(parent, "Floor",
+            CheckeredFloor({kLength, kWidth}, {kTileColumns, kTileRows}, palette::kHallFloor,
+                           palette::kHallFloorAlt));
 }
 
 void BuildHallWalls(engine::Object& parent) {
@@ -147,7 +71,7 @@ void BuildHallWalls(engine::Object& parent) {
     WallSide(walls, Doorway(Side::Near), {0, 0, 1}, kWidth, 90, false);
     WallSide(walls, Doorway(Side::Left), {1, 0, 0}, kLength, 180, true);
     WallSide(walls, Doorway(Side::Right), {1, 0, 0}, kLength, 0, true);
-    const Model post = Post();
+    const Model post = WallPost(palette::kWallTrim);
     for (int x = -1; x <= 1; x += 2)
         for (int z = -1; z <= 1; z += 2) {
             const float fx = static_cast<float>(x), fz = static_cast<float>(z);

@@ -6,7 +6,9 @@
 // The hall's space has its middle at the origin, its length along x (the screen's up) and its width along z.
 
 #include <array>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <span>
 
 namespace engine {
 class Object;
@@ -18,21 +20,26 @@ namespace hall {
 inline constexpr float kLength = 20;  // along x
 inline constexpr float kWidth = 14;   // along z
 inline constexpr float kDoorway = 3.2f;
-inline constexpr float kWallHeight = .9f;
-inline constexpr float kWallThickness = .42f;
 
 enum class Side { Far, Near, Left, Right };
 /// The middle of the doorway on a side, on the floor in the wall's line: far is +x, left is +z.
 glm::vec3 Doorway(Side side);
 }  // namespace hall
 
+/// A wing of the building joined to the hall, as its corners on the ground (world x and z); the grounds keep
+/// clear of it.
+struct Footprint {
+    glm::vec2 min, max;
+};
+
 /// All of the below, under `parent`.
-void BuildHall(engine::Object& parent);
+void BuildHall(engine::Object& parent, std::span<const Footprint> wings = {});
 void BuildHallFloor(engine::Object& parent);
 void BuildHallWalls(engine::Object& parent);
 /// The reception, the waiting seats, the chill zone, plants, benches and the water cooler.
 void BuildHallFurnishings(engine::Object& parent);
-/// Grass, a pavement round the walls, trees, bushes and flowers, filling the view outside the hall.
-void BuildOutside(engine::Object& parent);
+/// Grass, a pavement round the walls, trees, bushes and flowers, filling the view outside the hall and its
+/// wings.
+void BuildOutside(engine::Object& parent, std::span<const Footprint> wings = {});
 
 }  // namespace content::models

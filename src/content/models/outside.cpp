@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/models/hall.h"
 #include "content/models/palette.h"
@@ -42,8 +43,22 @@ float Hash(int i, int j, int salt) {
     return static_cast<float>(h & 0xFFFFu) / 65536.f;
 }
 
-bool InsideRect(glm::vec2 p, float margin) {
-    return std::abs(p.x) < kLength * .5f + margin && std::abs(p.y) < kWidth * .5f + margin;
+/// The hall and its wings as rectangles on the ground.
+std::vector<Footprint> Building(std::span<const Footprint> wings) {
+    std::vector<Footprint> all{{{-kLength * .5f, -kWidth * .5f}, {kLength * .5f, kWidth * .5f}}};
+    all.insert(all.end(), wings.begin(), wings.end());
+    return all;
+}
+
+bool Inside(const Footprint& f, glm::vec2 p, float margin) {
+    return p.x > f.min.x - margin && p.x < f.max.x + margin && p.y > f.min.y - margin &&
+           p.y < f.max.y + margin;
+}
+
+bool InsideAny(std::span<const Footprint> building, glm::vec2 p, float margin) {
+    for (const Footprint& f : building)
+        if (Inside(f, p, margin)) return true;
+    return false;
 }
 
 /// Outside a doorway, where a room or a path will join.
@@ -52,21 +67,29 @@ bool BeforeDoorway(glm::vec2 p) {
            (std::abs(p.x) < kDoorway && std::abs(p.y) > kWidth * .5f);
 }
 
-void Ground(engine::Object& parent) {
+void Ground(engine::Object& parent, std::span<const Footprint> building) {
     Model ground;
     ground.RoundedBox(
         {.at = {0, -.06f, 0}, .size = {kGrassSize, .08f, kGrassSize}, .color = palette::kGrass, .radius = 0});
-    const glm::vec3 paved{kLength + 2 * kPavement, .03f, kWidth + 2 * kPavement};
-    ground.RoundedBox(
-        {.at = {0, -.025f, 0}, .size = paved + glm::vec3(.3f, 0, .3f), .color = palette::kKerb, .radius = 0});
-    ground.RoundedBox({.at = {0, -.018f, 0}, .size = paved, .color = palette::kPavement, .radius = 0});
+    for (const Footprint& f : building) {
+        const glm::vec2 middle = (f.min + f.max) * .5f, size = f.max - f.min;
+        const glm::vec3 at{middle.x, 0, middle.y};
+        const glm::vec3 paved{size.x + 2 * kPavement, .03f, size.y + 2 * kPavement};
+        ground.RoundedBox({.at = at + glm::vec3(0, -.025f, 0),
+                           .size = paved + glm::vec3(.3f, 0, .3f),
+                           .color = palette::kKerb,
+                           .radius = 0});
+        ground.RoundedBox(
+            {.at = at + glm::vec3(0, -.018f, 0), .size = paved, .color = palette::kPavement, .radius = 0});
+    }
     AddMesh(parent, "Ground", ground);
 }
 
 }  // namespace
 
-void BuildOutside(engine::Object& parent) {
-    Ground(parent);
+void BuildOutside(engine::Object& parent, std::span<const Footprint> wings) {
+    const std::vector<Footprint> building = Building(wings);
+    Ground(parent, building);
 
     // Trees on a jittered grid, bushes and flowers in the clearing, all grouped by chunk.
     std::map<std::pair<int, int>, Model> chunks;
@@ -77,7 +100,10 @@ void BuildOutside(engine::Object& parent) {
             const glm::vec2 cell = kWoodFrom + glm::vec2(i, j) * kTreeSpacing;
             const glm::vec2 p =
                 cell + (glm::vec2(Hash(i, j, 1), Hash(i, j, 2)) - .5f) * kTreeSpacing * kJitter * 2.f;
-            if (InsideRect(p, kPavement + (p.x > kLength * .5f ? kClearingFar : kClearing))) continue;
+            bool clear = false;
+            for (const Footprint& f : building)
+                clear = clear || Inside(f, p, kPavement + (p.x > f.max.x ? kClearingFar : kClearing));
+            if (clear) continue;
             Model& chunk = chunks[{i / kChunkCells, j / kChunkCells}];
             const glm::vec3 at{p.x, 0, p.y};
             const float heading = Hash(i, j, 3) * 360;
@@ -85,16 +111,16 @@ void BuildOutside(engine::Object& parent) {
             chunk.Append(Tree(variant), at, {0, heading, 0});
             const glm::vec3 aside =
                 at + glm::vec3(Hash(i, j, 5) - .5f, 0, Hash(i, j, 6) - .5f) * kTreeSpacing;
-            if (Hash(i, j, 7) < .5f && !InsideRect({aside.x, aside.z}, kPavement + .3f))
+            if (Hash(i, j, 7) < .5f && !InsideAny(building, {aside.x, aside.z}, kPavement + .3f))
                 chunk.Append(Flowers(variant), aside);
         }
-    // A hedge along the pavement, open where the doorways lead out.
-    const float hedgeX = kLength * .5f + kPavement + .55f, hedgeZ = kWidth * .5f + kPavement + .55f;
+    // A hedge along the pavement, open where the doorways lead out and where a wing joins.
+    constexpr float kHedgeOut = kPavement + .55f;
     auto hedge = [&](glm::vec2 from, glm::vec2 to, int salt) {
         const int count = static_cast<int>(glm::length(to - from) / kHedgeSpacing);
         for (int k = 0; k <= count; ++k) {
             const glm::vec2 p = from + (to - from) * (static_cast<float>(k) / static_cast<float>(count));
-            if (BeforeDoorway(p)) continue;
+            if ((salt <= 4 && BeforeDoorway(p)) || InsideAny(building, p, kHedgeOut - .05f)) continue;
             const glm::ivec2 cell = glm::ivec2((p - kWoodFrom) / kTreeSpacing);
             const int variant = static_cast<int>(Hash(k, salt, 8) * 9);
             Model& chunk = chunks[{cell.x / kChunkCells, cell.y / kChunkCells}];
@@ -102,10 +128,15 @@ void BuildOutside(engine::Object& parent) {
             if (variant % 3 == 0) chunk.Append(Flowers(variant), {p.x + .6f, 0, p.y - .5f});
         }
     };
-    hedge({-hedgeX, -hedgeZ}, {hedgeX, -hedgeZ}, 1);
-    hedge({-hedgeX, hedgeZ}, {hedgeX, hedgeZ}, 2);
-    hedge({-hedgeX, -hedgeZ}, {-hedgeX, hedgeZ}, 3);
-    hedge({hedgeX, -hedgeZ}, {hedgeX, hedgeZ}, 4);
+    // The hall's four sides come first: only its doorways lead out.
+    int side = 0;
+    for (const Footprint& f : building) {
+        const glm::vec2 lo = f.min - kHedgeOut, hi = f.max + kHedgeOut;
+        hedge(lo, {hi.x, lo.y}, ++side);
+        hedge({lo.x, hi.y}, hi, ++side);
+        hedge(lo, {lo.x, hi.y}, ++side);
+        hedge({hi.x, lo.y}, hi, ++side);
+    }
 
     engine::Object& wood = *parent.CreateChild("Wood");
     for (const auto& [key, model] : chunks)

@@ -1,12 +1,19 @@
-// Level 0: the hall of the first hospital, with the doctor standing in it.
+// Level 0: the hall of the first hospital, with the doctor standing in it, and its three rooms: Trauma beyond
+// the far doorway, open from the start, and Infection and Surgery to the left and right, each bought at the
+// pad before its doors.
 
+#include <glm/common.hpp>
+#include <vector>
+
+#include "content/models/arrivals.h"
 #include "content/models/hall.h"
+#include "content/models/palette.h"
+#include "content/models/shapes.h"
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/doctor.h"
 #include "content/scenes/levels.h"
 #include "content/scenes/reports.h"
-#include "content/scenes/trauma.h"
-#include "content/scenes/trauma_staff.h"
+#include "content/scenes/room.h"
 #include "content/scenes/treatment.h"
 #include "content/tables/game_tables.h"
 #include "engine/physics/collider.h"
@@ -17,19 +24,90 @@
 #include "hospital/config/game_level_config.h"
 #include "hospital/config/game_names_and_indexes_data.h"
 #include "hospital/medicine/medicine_items_data.h"
+#include "hospital/patients/movement_management.h"
+#include "hospital/patients/patients_prefabs_data.h"
+#include "hospital/rooms/house_link_hub.h"
+#include "hospital/rooms/room_link_hub.h"
 #include "shell/level/level_link_hub.h"
 
 namespace content {
 
 namespace {
+using engine::Color;
+namespace palette = models::palette;
+namespace hall = models::hall;
+
 constexpr glm::vec3 kDoctorStart = kHallCentre;
-// Beside the doctor's first place, so that the first walk shows the loop.
-constexpr glm::vec3 kBandageStand{2.5f, 0, -3.2f};
-constexpr glm::vec3 kTabletStand{2.5f, 0, 1.6f};
 constexpr glm::vec3 kCashBlock{-4.8f, 0, -4.2f};
 constexpr int kStartPiles = 8;
-/// The ground that the doctor and the cash stand on, until the rooms bring their own floors.
-constexpr glm::vec3 kGroundSize{80, 1, 60};
+constexpr float kGroundMargin = 3;
+constexpr float kEntranceDoor = hall::kDoorway * .5f - .04f;
+
+const std::vector<RoomLayout>& Rooms() {
+    static const std::vector<RoomLayout> rooms = {
+        {.name = "Trauma",
+         .doorway = hall::Doorway(hall::Side::Far),
+         .heading = 0,
+         .floor = palette::kRoomFloor,
+         .floorAlt = palette::kRoomFloorAlt,
+         .trim = palette::kWallTrim,
+         .blanket = palette::kBedBlue,
+         .arrival = Arrival::Door,
+         .props = {RoomProp::Monitors, RoomProp::IvStands, RoomProp::Plants},
+         .sharedWall = hall::kWidth * .5f},
+        {.name = "Infection",
+         .doorway = hall::Doorway(hall::Side::Left),
+         .heading = -90,
+         .floor = Color::Hex("CFF5D2"),
+         .floorAlt = Color::Hex("BFEEC4"),
+         .trim = Color::Hex("2FB57A"),
+         .blanket = palette::kBedPink,
+         .arrival = Arrival::Elevator,
+         .props = {RoomProp::Monitors, RoomProp::Stools, RoomProp::Plants},
+         .sharedWall = room::kWidth * .5f},
+        {.name = "Surgery",
+         .doorway = hall::Doorway(hall::Side::Right),
+         .heading = 90,
+         .floor = Color::Hex("E6DEFC"),
+         .floorAlt = Color::Hex("DAD0F8"),
+         .trim = palette::kShirtPurple,
+         .blanket = palette::kBedBlue,
+         .arrival = Arrival::Tube,
+         .props = {RoomProp::Monitors, RoomProp::IvStands},
+         .sharedWall = room::kWidth * .5f},
+    };
+    return rooms;
+}
+
+/// The hall's walls stop the doctor; its near doorway is the street entrance, shut.
+void HallColliders(engine::Object& stage) {
+    const float x = hall::kLength * .5f, z = hall::kWidth * .5f, door = hall::kDoorway * .5f;
+    engine::Object& walls = *stage.CreateChild("HallWalls");
+    AddWallCollider(walls, {-x, -z}, {-x, z});
+    for (float side : {-1.f, 1.f}) {
+        AddWallCollider(walls, {x, side * z}, {x, side * door});
+        AddWallCollider(walls, {-x, side * z}, {-side * door, side * z});
+        AddWallCollider(walls, {x, side * z}, {side * door, side * z});
+    }
+    // The street doors, closed.
+    for (float side : {-1.f, 1.f})
+        models::AddMesh(walls, side < 0 ? "EntranceLeft" : "EntranceRight",
+                        models::DoorLeaf(kEntranceDoor, palette::kWallTrim), {-x, 0, side * door})
+            .SetLocalEuler({0, side * -90, 0});
+}
+
+void Ground(engine::Object& stage, const std::vector<models::Footprint>& wings) {
+    glm::vec2 lo{-hall::kLength * .5f, -hall::kWidth * .5f}, hi = -lo;
+    for (const models::Footprint& wing : wings) {
+        lo = glm::min(lo, wing.min);
+        hi = glm::max(hi, wing.max);
+    }
+    lo -= kGroundMargin;
+    hi += kGroundMargin;
+    engine::Object* ground = stage.CreateChild("Ground");
+    ground->SetPosition({(lo.x + hi.x) * .5f, -.5f, (lo.y + hi.y) * .5f});
+    ground->AddComponent<engine::BoxCollider>().size = {hi.x - lo.x, 1, hi.y - lo.y};
+}
 }  // namespace
 
 void BuildLevel0(engine::Scene& scene) {
@@ -38,24 +116,31 @@ void BuildLevel0(engine::Scene& scene) {
     const engine::Resources& resources = engine::World::Current().GetResources();
     hub.parameters = {resources.Load<GameLevelConfig>(kGameTables), resources.Load<CostsConfig>(kGameTables),
                       resources.Load<GameNamesAndIndexesData>(kGameTables),
-                      std::shared_ptr<engine::Asset>(MedicineCatalogue())};
+                      std::shared_ptr<engine::Asset>(MedicineCatalogue()),
+                      std::shared_ptr<engine::Asset>(PatientTemplates(Rooms()))};
     AddLevelController(scene);
 
+    std::vector<models::Footprint> wings;
+    for (const RoomLayout& layout : Rooms()) wings.push_back(RoomFootprint(layout));
     engine::Object* stage = scene.CreateRoot("Stage");
-    models::BuildHall(*stage->CreateChild("Hall"));
-    engine::Object* ground = stage->CreateChild("Ground");
-    ground->SetPosition({0, -kGroundSize.y * .5f, 0});
-    ground->AddComponent<engine::BoxCollider>().size = kGroundSize;
+    models::BuildHall(*stage->CreateChild("Hall"), wings);
+    HallColliders(*stage);
+    Ground(*stage, wings);
     AddDoctor(*stage, kDoctorStart, hub);
     AddCameraRig(*stage, kDoctorStart, hub);
     AddTreatmentModules(*stage, hub);
-    AddTraumaWard(*stage, hub);
 
-    engine::Object* props = stage->CreateChild("Treatment");
-    AddMedicineStand(*props, MedicineType::Bandage, kBandageStand, -90);
-    AddMedicineStand(*props, MedicineType::Tablet, kTabletStand, -90);
-    AddCashPiles(*props, kCashBlock, kStartPiles);
-    AddTraumaStaff(*stage, hub);
+    engine::Object* pointsObject = stage->CreateChild("MovementPoints");
+    auto& points = pointsObject->AddComponent<MovementManagement>();
+    points.useBusySystem = true;
+    hub.modules.emplace_back(&points);
+    auto& house = scene.CreateRoot("HouseLinkHub")->AddComponent<HouseLinkHub>();
+    engine::Object* rooms = stage->CreateChild("Rooms");
+    // The first room of the world is open from the start.
+    for (size_t i = 0; i < Rooms().size(); ++i)
+        house.sectors.emplace_back(&BuildRoom(*rooms, hub, points, Rooms()[i], i == 0));
+    AddCashPiles(*stage->CreateChild("StartingCash"), kCashBlock, kStartPiles);
+    AddNavigation(*stage);
     AddLevelReporters(*stage, hub);
 }
 

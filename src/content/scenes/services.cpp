@@ -11,6 +11,7 @@
 #include "services/analytics/resource_events_manager.h"
 #include "services/analytics/stats_wrapper.h"
 #include "services/haptics/vibro_manager.h"
+#include "services/review/in_app_review.h"
 #include "ui/overlays/house_adverts.h"
 
 namespace content {
@@ -86,6 +87,8 @@ void BuildServices(engine::Scene& shell, const ServiceSettings& settings) {
     engine::Object* haptics = shell.CreateRoot("Haptics");
     haptics->AddComponent<Fenwyn::VibroManager>();
     haptics->AddComponent<Fenwyn::DateTimeCalendarFixer>();
+
+    shell.CreateRoot("Review")->AddComponent<InAppReview>();
 }
 
 }  // namespace content

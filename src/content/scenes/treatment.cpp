@@ -139,8 +139,8 @@ void AddTreatmentModules(engine::Object& stage, LevelLinkHub& hub) {
 
 engine::Object& AddMedicineStand(engine::Object& parent, MedicineType type, glm::vec3 at, float yaw) {
     engine::Object& standObject = *parent.CreateChild(fmt::format("Stand {}", engine::EnumName(type)));
-    standObject.SetPosition(at);
-    standObject.SetEuler({0, yaw, 0});
+    standObject.SetLocalPosition(at);
+    standObject.SetLocalEuler({0, yaw, 0});
     models::AddMesh(standObject, "Model", models::MedicineStand(type, kWallTrim));
     auto& shelf = standObject.AddComponent<engine::BoxCollider>();
     shelf.size = {1.3f, .9f, .7f};
@@ -159,7 +159,7 @@ engine::Object& AddMedicineStand(engine::Object& parent, MedicineType type, glm:
 
     engine::Object* label = standObject.CreateChild("Count");
     label->SetLocalPosition({0, 1.45f, 0});
-    label->SetLocalEuler({0, 180, 0});  // a canvas reads from behind its +Z
+    label->SetEuler({0, 90, 0});  // towards the camera, however the stand is turned
     auto& labelCanvas = label->AddComponent<engine::Canvas>();
     labelCanvas.renderMode = engine::RenderMode::WorldSpace;
     labelCanvas.worldPixelsPerUnit = 120;

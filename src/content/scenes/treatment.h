@@ -27,7 +27,8 @@ void RegisterTreatmentTemplates(engine::Resources& resources);
 std::shared_ptr<MedicineItemsData> MedicineCatalogue();
 /// The level's cash manager and confetti, listed as modules.
 void AddTreatmentModules(engine::Object& stage, LevelLinkHub& hub);
-/// A stand of the medicine at `at`, facing +Z, with its take zone in front and its count label above.
+/// A stand of the medicine at `at` in the parent's space, turned by `yaw` from facing +Z, with its take zone
+/// in front and its count label above, turned to the camera.
 engine::Object& AddMedicineStand(engine::Object& parent, MedicineType type, glm::vec3 at, float yaw);
 /// Piles of cash lying at rest in a tidy block around `at`.
 void AddCashPiles(engine::Object& parent, glm::vec3 at, int count);

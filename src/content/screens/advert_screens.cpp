@@ -16,7 +16,6 @@ namespace {
 namespace ui = engine::ui;
 using engine::TextAnchor;
 
-const engine::Color kDim = engine::Color::Hex("1E2747", 0.78f);
 const engine::Color kHeader = engine::Color::Hex("B4ECF5");
 const engine::Color kHeaderDeep = engine::Color::Hex("A5E4F1");
 const engine::Color kTag = engine::Color::Hex("FFB92E");
@@ -33,8 +32,6 @@ constexpr glm::vec2 kTitlePill{400, 88};
 constexpr float kTitleSize = 50;
 constexpr glm::vec2 kAdTag{96, 60};
 constexpr float kAdTagSize = 36;
-constexpr float kCloseButton = 104;
-constexpr float kCloseIcon = 52;
 constexpr float kTipTop = 480;
 constexpr glm::vec2 kTipBox{kCard.x - 2 * kInset - 20, 300};
 constexpr float kTipSize = 48;
@@ -102,26 +99,6 @@ void AdTag(engine::Object& card) {
               {.box = {.fill = true, .insets = {8, 0, 8, 0}}, .fontSize = kAdTagSize, .outline = 3});
 }
 
-engine::Button& CloseButton(engine::Object& card) {
-    auto& face = ui::Panel(card, {.box = {.size = {kCloseButton, kCloseButton},
-                                          .at = {kCloseButton * 0.3f, kCloseButton * 0.3f},
-                                          .anchor = TextAnchor::UpperRight},
-                                  .color = palette::kCard,
-                                  .radius = kCloseButton / 2,
-                                  .border = 6,
-                                  .borderColor = palette::kInk,
-                                  .lip = 7,
-                                  .lipColor = palette::kCardLip});
-    face.GetObject().SetName("CloseButton");
-    ui::Label(face.GetObject(), "✕",
-              {.box = {.size = {kCloseIcon * 1.4f, kCloseIcon * 1.4f}},
-               .fontSize = kCloseIcon,
-               .color = palette::kInk,
-               .outline = 0,
-               .bestFit = false});
-    return face.GetObject().AddComponent<engine::Button>();
-}
-
 }  // namespace
 
 AdvertCardOverlay& AdvertCard(engine::Object& manager) {
@@ -133,7 +110,9 @@ AdvertCardOverlay& AdvertCard(engine::Object& manager) {
                                                                .intro = Torvik::UI::UIAnimationType::Opacity,
                                                                .duration = 0.2f},
                                                               container);
-    ui::Panel(*container, {.box = {.fill = true}, .color = kDim, .radius = 0}).GetObject().SetName("Dim");
+    ui::Panel(*container, {.box = {.fill = true}, .color = palette::kDim, .radius = 0})
+        .GetObject()
+        .SetName("Dim");
     auto& card = ui::Panel(*container, {.box = {.size = kCard, .at = {0, 20}},
                                         .color = palette::kCard,
                                         .radius = kCardRadius,

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/localization.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 
 namespace content::screens {
@@ -44,6 +46,66 @@ engine::Text& Icon(engine::Object& parent, std::string glyph, const engine::ui::
                                            {.box = box, .fontSize = size, .outline = 0, .bestFit = false});
     icon.GetObject().SetName("Icon");
     return icon;
+}
+
+namespace {
+constexpr float kCloseButton = 104;
+constexpr float kCloseIcon = 52;
+constexpr float kCardRadius = 52;
+constexpr float kCardBorder = 8;
+constexpr float kCardLip = 16;
+constexpr glm::vec2 kRibbon{520, 104};
+constexpr float kRibbonText = 50;
+}  // namespace
+
+engine::Button& CloseButton(engine::Object& card) {
+    auto& face = engine::ui::Panel(card, {.box = {.size = {kCloseButton, kCloseButton},
+                                                  .at = {kCloseButton * 0.3f, kCloseButton * 0.3f},
+                                                  .anchor = engine::TextAnchor::UpperRight},
+                                          .color = palette::kCard,
+                                          .radius = kCloseButton / 2,
+                                          .border = 6,
+                                          .borderColor = palette::kInk,
+                                          .lip = 7,
+                                          .lipColor = palette::kCardLip});
+    face.GetObject().SetName("CloseButton");
+    engine::ui::Label(face.GetObject(), "✕",
+                      {.box = {.size = {kCloseIcon * 1.4f, kCloseIcon * 1.4f}},
+                       .fontSize = kCloseIcon,
+                       .color = palette::kInk,
+                       .outline = 0,
+                       .bestFit = false});
+    return face.GetObject().AddComponent<engine::Button>();
+}
+
+WindowParts Window(engine::Object& container, const WindowLook& look) {
+    using engine::TextAnchor;
+    auto& dim = engine::ui::Panel(container, {.box = {.fill = true}, .color = palette::kDim, .radius = 0});
+    dim.GetObject().SetName("Dim");
+    auto& card = engine::ui::Panel(container, {.box = {.size = look.size, .at = {0, look.lift}},
+                                               .color = palette::kCard,
+                                               .radius = kCardRadius,
+                                               .border = kCardBorder,
+                                               .borderColor = palette::kInk,
+                                               .lip = kCardLip,
+                                               .lipColor = palette::kCardLip});
+    card.GetObject().SetName("Card");
+    auto& ribbon = engine::ui::Panel(
+        card.GetObject(),
+        {.box = {.size = kRibbon, .at = {0, kRibbon.y * .5f}, .anchor = TextAnchor::UpperCenter},
+         .color = palette::kRibbon,
+         .radius = kRibbon.y * .5f,
+         .border = 6,
+         .borderColor = palette::kInk,
+         .lip = 8,
+         .lipColor = palette::kRibbonLip});
+    ribbon.GetObject().SetName("Ribbon");
+    ribbon.raycastTarget = false;
+    engine::Text& title =
+        engine::ui::Label(ribbon.GetObject(), look.title,
+                          {.box = {.fill = true, .insets = {28, 6, 28, 10}}, .fontSize = kRibbonText});
+    title.raycastTarget = false;
+    return {dim.GetObject(), card.GetObject(), title};
 }
 
 }  // namespace content::screens

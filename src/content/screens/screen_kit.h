@@ -9,6 +9,11 @@
 #include "engine/canvas/ui.h"
 #include "ui/screens/ui_controller.h"
 
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
 namespace content::screens {
 
 namespace palette {
@@ -21,6 +26,9 @@ inline const engine::Color kBadgeRim = engine::Color::Hex("FFFFFF");
 inline const engine::Color kCard = engine::Color::Hex("FFFFFF");
 inline const engine::Color kCardLip = engine::Color::Hex("B8C2D9");
 inline const engine::Color kToast = engine::Color::Hex("1E2747", 0.92f);
+inline const engine::Color kDim = engine::Color::Hex("1E2747", 0.78f);
+inline const engine::Color kRibbon = engine::Color::Hex("3D9BFF");
+inline const engine::Color kRibbonLip = engine::Color::Hex("2A6FD1");
 }  // namespace palette
 
 /// Depths of the screens, bottom to top: each screen is its own canvas, so showing one never lifts it over
@@ -31,6 +39,7 @@ constexpr int kPlaceholder = 5;
 constexpr int kBanner = 8;
 constexpr int kHud = 10;
 constexpr int kLobby = 20;
+constexpr int kWindow = 30;
 constexpr int kToast = 40;
 constexpr int kFlyingItems = 50;
 constexpr int kAdvert = 70;
@@ -83,6 +92,23 @@ constexpr float kIconAspect = 1.08f;
 constexpr float LineBox(float fontSize, float outline) {
     return fontSize * kLineHeight + 2 * outline + 2;
 }
+
+/// A window's parts: a dimmed backdrop that takes the touches meant for the game, and the white card on it
+/// with its title ribbon.
+struct WindowParts {
+    engine::Object& dim;
+    engine::Object& card;
+    engine::Text& title;
+};
+struct WindowLook {
+    glm::vec2 size{700, 900};
+    std::string title;
+    /// Above the middle of the screen.
+    float lift = 20;
+};
+WindowParts Window(engine::Object& container, const WindowLook& look);
+/// The round white close button on the card's upper right corner.
+engine::Button& CloseButton(engine::Object& card);
 
 /// An icon from the icon font, as large as fits its box: a picture, so no outline, and it never takes a
 /// touch.

@@ -18,6 +18,7 @@ void BuildScreens(engine::Object& manager) {
     AdvertBanner(manager);
     Hud(manager);
     Lobby(manager);
+    ReviewPrompt(manager);
     Toast(manager);
     FlyingItems(manager);
     AdvertCard(manager);

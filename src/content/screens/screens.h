@@ -16,6 +16,7 @@ class FlyingItemsOverlay;
 class ScenePlaceholderOverlay;
 class AdvertCardOverlay;
 class AdvertBannerOverlay;
+class InAppReviewOverlay;
 
 namespace content::screens {
 
@@ -35,6 +36,8 @@ FlyingItemsOverlay& FlyingItems(engine::Object& manager);
 AdvertCardOverlay& AdvertCard(engine::Object& manager);
 /// The slim house banner at the bottom centre, over a strip of its background colour.
 AdvertBannerOverlay& AdvertBanner(engine::Object& manager);
+/// The five-star rating window.
+InAppReviewOverlay& ReviewPrompt(engine::Object& manager);
 /// How many tips the house adverts take turns with: advert_tip_0 and on.
 constexpr int kAdvertTips = 6;
 

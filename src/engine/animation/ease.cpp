@@ -1,5 +1,6 @@
 #include "engine/animation/ease.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -93,6 +94,32 @@ float Evaluate(Ease ease, float t) {
             return t < .5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     }
     return t;
+}
+
+float Evaluate(Ease ease, float t, float overshoot) {
+    if (overshoot <= 0) return Evaluate(ease, t);
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    switch (ease) {
+        case Ease::InBack:
+            return (overshoot + 1) * t * t * t - overshoot * t * t;
+        case Ease::OutBack:
+            return 1 + (overshoot + 1) * std::pow(t - 1, 3.f) + overshoot * std::pow(t - 1, 2.f);
+        case Ease::InElastic:
+        case Ease::OutElastic: {
+            // An amplitude a swings a times as far as the plain ease, its phase shifted so that it still
+            // starts at 0 and ends at 1.
+            constexpr float kPeriod = .3f;
+            const float a = std::max(overshoot, 1.f);
+            const float shift = kPeriod / (2 * kPi) * std::asin(1 / a);
+            if (ease == Ease::OutElastic)
+                return a * std::pow(2.f, -10 * t) * std::sin((t - shift) * (2 * kPi) / kPeriod) + 1;
+            const float u = t - 1;
+            return -(a * std::pow(2.f, 10 * u) * std::sin((u - shift) * (2 * kPi) / kPeriod));
+        }
+        default:
+            return Evaluate(ease, t);
+    }
 }
 
 }  // namespace engine

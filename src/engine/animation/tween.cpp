@@ -136,8 +136,11 @@ bool Tween::IsActive() const {
     TweenBase* t = Get();
     return t && !t->done && !t->killed;
 }
-Tween& Tween::SetEase(Ease ease) {
-    if (TweenBase* t = Get()) t->ease = ease;
+Tween& Tween::SetEase(Ease ease, float overshoot) {
+    if (TweenBase* t = Get()) {
+        t->ease = ease;
+        t->overshoot = overshoot;
+    }
     return *this;
 }
 Tween& Tween::SetCurve(AnimationCurve curve) {

@@ -35,6 +35,8 @@ public:
     double duration = 0;
     double delay = 0;
     Ease ease = Ease::OutQuad;
+    /// Of back and elastic eases; 0 keeps the ease's own.
+    float overshoot = 0;
     std::optional<AnimationCurve> curve;
     int loops = 1;  ///< -1 loops for ever
     LoopType loopType = LoopType::Restart;
@@ -60,7 +62,7 @@ protected:
     virtual void Apply(float progress) = 0;
     /// Called when a loop ends and another follows.
     virtual void NextLoop() {}
-    float Shape(float t) const { return curve ? curve->Evaluate(t) : Evaluate(ease, t); }
+    float Shape(float t) const { return curve ? curve->Evaluate(t) : Evaluate(ease, t, overshoot); }
 };
 
 template <class V>
@@ -106,7 +108,7 @@ public:
     Tween() = default;
     Tween(TweenManager* manager, uint64_t id) : _manager(manager), _id(id) {}
 
-    Tween& SetEase(Ease ease);
+    Tween& SetEase(Ease ease, float overshoot = 0);
     Tween& SetCurve(AnimationCurve curve);
     Tween& SetDelay(double seconds);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);

@@ -387,7 +387,15 @@ void PhysicsWorld::UpdateDoor(HingeDoor& door) {
     if (!b || !b->rigid) return;
     if (b->hingedTo != b->rigid) {
         if (b->hinge) _dynamics->removeConstraint(b->hinge.get());
-        b->hinge = std::make_unique<btHingeConstraint>(*b->rigid, btVector3(0, 0, 0), btVector3(0, 1, 0));
+        // The hinge runs up the door's own Y through its origin. Both frames are given, the world's as the
+        // door stands now, so that a door set at any heading starts closed; Bullet's one-body forms take the
+        // world's axes for the door's own and would start a turned door open.
+        btTransform inDoor;
+        inDoor.setIdentity();
+        inDoor.getBasis().setValue(1, 0, 0, 0, 0, 1, 0, -1, 0);
+        const btTransform inWorld = b->rigid->getCenterOfMassTransform() * inDoor;
+        b->hinge = std::make_unique<btHingeConstraint>(*b->rigid, btTypedConstraint::getFixedBody(), inDoor,
+                                                       inWorld);
         const float limit = glm::radians(door.maxAngle);
         b->hinge->setLimit(-limit, limit);
         _dynamics->addConstraint(b->hinge.get(), true);

@@ -4,10 +4,13 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/world.h"
 #include "hospital/beds/patient_statuses_ui_manager.h"
+#include "hospital/config/game_level_config.h"
+#include "hospital/economy/economic_manager.h"
 #include "hospital/patients/drop_items_generator.h"
 #include "hospital/patients/patient_controller.h"
 #include "hospital/player/player_inventory.h"
 #include "hospital/player/player_movement.h"
+#include "hospital/zones/buyable_trigger_zone.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/level/level_link_hub.h"
 
@@ -39,6 +42,30 @@ void BunkController::Start() {
     _startTime = GetWorld().GetTime().time;
     _statusesUI = GetObject().GetComponentInChildren<PatientStatusesUIManager>(true);
     SetIsBought(isBought);
+    // A bunk placed bought, without a zone, has nothing to price.
+    BuyableTriggerZone* zone = Zone();
+    if (!zone) return;
+    const GameLevelConfig& config = LevelConfig();
+    zone->spendPerSecond = config.bunkMoneyMaxSpendPerSecond;
+    zone->timeToGetMaxSpendSpeed = config.bunkTimeToGetMoneyMaxSpendSpeed;
+    _registered = true;
+    _basicCost = EconomicManager::RegisterEconomicScriptWithCallback(
+        EconomicScriptWithCallback::Bunk, roomName, bunkZoneNumber, this, &BunkController::ApplyCost);
+    zone->SetCost(_basicCost);
+}
+
+void BunkController::OnDestroy() {
+    if (_registered) EconomicManager::UnregisterCostCallback(this, &BunkController::ApplyCost);
+}
+
+void BunkController::ApplyCost() {
+    _basicCost = EconomicManager::GetActualCostForEconomicScriptWithCallback(EconomicScriptWithCallback::Bunk,
+                                                                             roomName, bunkZoneNumber);
+    if (BuyableTriggerZone* zone = Zone()) zone->SetCost(_basicCost);
+}
+
+BuyableTriggerZone* BunkController::Zone() const {
+    return buyableZone ? buyableZone->GetComponent<BuyableTriggerZone>() : nullptr;
 }
 
 void BunkController::SetIsBought(bool bought) {

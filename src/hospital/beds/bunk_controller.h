@@ -14,6 +14,7 @@ namespace engine {
 class Object;
 }
 
+class BuyableTriggerZone;
 class DropItemsGenerator;
 class PatientController;
 class PatientStatusesUIManager;
@@ -64,10 +65,19 @@ public:
 
     void OnTriggerEnter(engine::Collider& other) override;
 
+    /// The bunk's current price.
+    int BasicCost() const { return _basicCost; }
+
 private:
     void Start() override;
+    void OnDestroy() override;
+    /// Prices the bunk's zone from the economy, at start and at every change of the cost multiplier.
+    void ApplyCost();
+    BuyableTriggerZone* Zone() const;
 
     engine::Ref<PatientController> _patient;
     engine::Ref<PatientStatusesUIManager> _statusesUI;
     double _startTime = 0;
+    int _basicCost = 0;
+    bool _registered = false;
 };

@@ -11,6 +11,7 @@
 #include "hospital/rooms/room_model.h"
 #include "hospital/staff/assistant_controller.h"
 #include "hospital/staff/assistants_manager.h"
+#include "support/game_tables_fixture.h"
 #include "support/picture.h"
 
 namespace {
@@ -19,10 +20,11 @@ class TraumaStaff : public testing_support::ModelView {};
 
 TEST_F(TraumaStaff, HiredAssistantsCurePatientsOnTheirOwn) {
     world->Prefs().SetInt(fmt::format("{}Trauma", RoomModel::kHiredAssistantsKeyPrefix), 2);
+    testing_support::RegisterGameTables(*world);
     content::RegisterTreatmentTemplates(world->GetResources());
     engine::Scene& level = world->Scenes().CreateScene("Level0", content::BuildLevel0);
-    auto* spawner = level.Find("TraumaSpawner")->GetComponent<PatientSpawnManager>();
-    auto* staff = level.Find("TraumaRoom")->GetComponent<AssistantsManager>();
+    auto* spawner = level.Find("Room Trauma")->FindDescendant("Spawner")->GetComponent<PatientSpawnManager>();
+    auto* staff = level.Find("Room Trauma")->GetComponent<AssistantsManager>();
     Frames(2);
     int hired = 0;
     for (const auto& assistant : staff->Assistants()) hired += assistant->GetObject().ActiveSelf() ? 1 : 0;
@@ -45,7 +47,7 @@ TEST_F(TraumaStaff, HiredAssistantsCurePatientsOnTheirOwn) {
     EXPECT_GE(cured, 3) << "the staff cure without the doctor";
     EXPECT_TRUE(errors.empty()) << errors.front();
 
-    LookAt({5, 0, -3}, 14);
+    LookAt({14.5f, 0, -3.5f}, 14);
     testing_support::Picture picture;
     if (!picture.Ok()) GTEST_SKIP() << picture.Error();
     picture.Draw(*world);

@@ -11,6 +11,7 @@
 #include "hospital/patients/patient_spawn_manager.h"
 #include "hospital/player/player_inventory.h"
 #include "shell/level/level_link_hub.h"
+#include "support/game_tables_fixture.h"
 #include "support/picture.h"
 
 namespace {
@@ -18,10 +19,11 @@ namespace {
 class TraumaWard : public testing_support::ModelView {};
 
 TEST_F(TraumaWard, PatientsComeInSitDownAndOneLiesOnTheBunkShowingItsNeed) {
+    testing_support::RegisterGameTables(*world);
     content::RegisterTreatmentTemplates(world->GetResources());
     engine::Scene& level = world->Scenes().CreateScene("Level0", content::BuildLevel0);
-    auto* spawner = level.Find("TraumaSpawner")->GetComponent<PatientSpawnManager>();
-    auto* bunk = level.Find("TraumaBunk")->GetComponent<BunkController>();
+    auto* spawner = level.Find("Room Trauma")->FindDescendant("Spawner")->GetComponent<PatientSpawnManager>();
+    auto* bunk = level.Find("Trauma_Bunk_0")->GetComponent<BunkController>();
     Seconds(16);
 
     int seated = 0;
@@ -40,7 +42,7 @@ TEST_F(TraumaWard, PatientsComeInSitDownAndOneLiesOnTheBunkShowingItsNeed) {
         << "the bubble shows the need";
     EXPECT_TRUE(errors.empty()) << errors.front();
 
-    LookAt({1.5f, 0, 2.4f}, 15);
+    LookAt({14.5f, 0, 3.5f}, 15);
     testing_support::Picture picture;
     if (!picture.Ok()) GTEST_SKIP() << picture.Error();
     picture.Draw(*world);
@@ -48,10 +50,11 @@ TEST_F(TraumaWard, PatientsComeInSitDownAndOneLiesOnTheBunkShowingItsNeed) {
 }
 
 TEST_F(TraumaWard, TheDoctorLaysHisPatientOnTheBunkBySteppingIntoItsReach) {
+    testing_support::RegisterGameTables(*world);
     content::RegisterTreatmentTemplates(world->GetResources());
     engine::Scene& level = world->Scenes().CreateScene("Level0", content::BuildLevel0);
-    auto* spawner = level.Find("TraumaSpawner")->GetComponent<PatientSpawnManager>();
-    engine::Object* bunkObject = level.Find("TraumaBunk");
+    auto* spawner = level.Find("Room Trauma")->FindDescendant("Spawner")->GetComponent<PatientSpawnManager>();
+    engine::Object* bunkObject = level.Find("Trauma_Bunk_0");
     auto* bunk = bunkObject->GetComponent<BunkController>();
     auto* inventory = LevelLinkHub::i()->GetModule<PlayerInventory>();
     Seconds(16);

@@ -1,0 +1,257 @@
+// How a room's patients come and go: the waypoints they walk between (in at the room's way in, to the waiting
+// spot, onto a free seat, and out the same way), the spawner that keeps them as a pool, the patients
+// themselves, and the way in of the room: a street door, a lift or a glass tube from above.
+
+#include <fmt/format.h>
+
+#include <array>
+#include <memory>
+
+#include "content/models/arrivals.h"
+#include "content/models/palette.h"
+#include "content/models/patients.h"
+#include "content/models/shapes.h"
+#include "content/scenes/room_parts.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/object.h"
+#include "hospital/cash/cash_generator.h"
+#include "hospital/patients/movement_management.h"
+#include "hospital/patients/patient_controller.h"
+#include "hospital/patients/patient_enter_vfx_activator.h"
+#include "hospital/patients/patient_ill_visual_controller.h"
+#include "hospital/patients/patient_spawn_manager.h"
+#include "hospital/patients/patients_prefabs_data.h"
+#include "hospital/patients/tube_spawn_patient_animation.h"
+#include "hospital/props/elevator_doors_controller.h"
+#include "hospital/rooms/room_link_hub.h"
+#include "hospital/rooms/room_model.h"
+#include "hospital/staff/assistants_manager.h"
+#include "hospital/zones/buyable_trigger_zone.h"
+#include "hospital/zones/takeable_item_trigger_zone.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using namespace plan;
+namespace palette = models::palette;
+
+constexpr float kPatientSpeed = 2.2f;
+constexpr float kFaceRight = 180;
+/// Where the way in stands: against the left-hand wall, its front towards the room.
+constexpr glm::vec3 kWayIn{kArrival.x, 0, kHalfWidth - .21f};
+constexpr float kStreetDoorWidth = 1.2f;
+constexpr float kTriggerRadius = .6f;
+
+struct Look {
+    Color skin, shirt, trousers, hairColor;
+    models::HairStyle hair;
+};
+constexpr std::array<Look, 6> kLooks = {{
+    {palette::kSkinLight, palette::kShirtRed, palette::kTrousersNavy, palette::kHairBrown,
+     models::HairStyle::Short},
+    {palette::kSkinTan, palette::kShirtYellow, palette::kTrousersDenim, palette::kHairDark,
+     models::HairStyle::Bob},
+    {palette::kSkinDark, palette::kShirtPurple, palette::kTrousersBrown, palette::kHairDark,
+     models::HairStyle::Bun},
+    {palette::kSkinLight, palette::kShirtBlue, palette::kTrousersNavy, palette::kHairGinger,
+     models::HairStyle::Ponytail},
+    {palette::kSkinTan, palette::kShirtRed, palette::kTrousersDenim, palette::kHairGrey,
+     models::HairStyle::Short},
+    {palette::kSkinDark, palette::kShirtYellow, palette::kTrousersNavy, palette::kHairBlonde,
+     models::HairStyle::Bob},
+}};
+
+void BuildPatient(engine::Object& root, const Look& look, const std::string& room,
+                  const std::vector<MedicineType>& cures, MedicineType ill) {
+    root.SetTag("Patient");
+    models::BuildPatientBody(root,
+                             {.skin = look.skin,
+                              .shirt = look.shirt,
+                              .trousers = look.trousers,
+                              .hair = look.hair,
+                              .hairColor = look.hairColor},
+                             room, cures);
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.controller = models::PatientAnimator();
+    auto& agent = root.AddComponent<engine::NavAgent>();
+    agent.speed = kPatientSpeed;
+    agent.angularSpeed = 540;
+    auto& body = root.AddComponent<engine::CapsuleCollider>();
+    body.radius = .3f;
+    body.height = models::kPersonHeight;
+    body.center = {0, models::kPersonHeight * .5f, 0};
+
+    auto& visuals = root.AddComponent<PatientIllVisualController>();
+    for (MedicineType cure : cures)
+        visuals.illVisuals.push_back(
+            {.type = cure, .visualEffects = {root.FindDescendant(models::AilmentName(cure))}});
+
+    auto& patient = root.AddComponent<PatientController>();
+    patient.SetIllStatus(ill);
+    patient.animators = {&animator};
+    patient.physicCollider = &body;
+    for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true))
+        patient.meshRenderers.emplace_back(renderer);
+
+    engine::Object* zoneObject = root.CreateChild("TakeZone");
+    auto& trigger = zoneObject->AddComponent<engine::SphereCollider>();
+    trigger.isTrigger = true;
+    trigger.radius = .9f;
+    trigger.center = {0, .9f, 0};
+    auto& zone = zoneObject->AddComponent<TakeableItemTriggerZone>();
+    zone.degradationMultiplier = 1;
+    zone.onTakeEvent.Subscribe(&patient, &PatientController::TryTakePatient);
+
+    engine::Object* purse = root.CreateChild("Purse");
+    purse->SetLocalPosition({0, .8f, 0});
+    auto& cash = root.AddComponent<CashGenerator>();
+    cash.spawnPoint = purse;
+    cash.explosionPoint = purse;
+}
+
+void AddPoints(const RoomBuild& room, engine::Object& parent, const char* group,
+               const std::vector<glm::vec3>& at, float yaw) {
+    MovementPointData row{.key = room.GroupName(group)};
+    for (const glm::vec3& p : at) row.points.emplace_back(&room.Place(parent, row.key, p, yaw));
+    room.points.movementPoints.push_back(std::move(row));
+}
+
+/// A puff of the room's trim colour where patients step in and out.
+engine::ParticleSystem& Puff(engine::Object& parent, Color color) {
+    auto& particles = parent.CreateChild("Puff")->AddComponent<engine::ParticleSystem>();
+    particles.mesh = models::Model{}.Sphere({.size = glm::vec3(.12f), .color = engine::kWhite}).Build();
+    particles.bursts = {{.time = 0, .count = 24}};
+    particles.lifetimeMin = .4f;
+    particles.lifetimeMax = .7f;
+    particles.speedMin = 1;
+    particles.speedMax = 2.5f;
+    particles.spread = 70;
+    particles.gravity = -.2f;
+    particles.drag = 2;
+    particles.sizeStart = .18f;
+    particles.sizeEnd = 0;
+    particles.palette = {color, engine::kWhite};
+    return particles;
+}
+
+void StreetDoor(const RoomBuild& room, engine::Object& way) {
+    models::AddMesh(way, "Door", models::DoorLeaf(kStreetDoorWidth, room.layout.trim),
+                    {-kStreetDoorWidth * .5f, 0, 0});
+}
+
+void Elevator(const RoomBuild& room, engine::Object& way) {
+    models::AddMesh(way, "Frame", models::ElevatorFrame(room.layout.trim));
+    auto& lift = way.AddComponent<ElevatorDoorsController>();
+    for (float side : {-1.f, 1.f})
+        lift.doors.emplace_back(&models::AddMesh(way, side < 0 ? "LeftDoor" : "RightDoor",
+                                                 models::ElevatorDoor(),
+                                                 {side * models::kElevatorOpening * .25f, 0, -.05f}));
+    engine::Object& obstacle = *way.CreateChild("Closed");
+    auto& block = obstacle.AddComponent<engine::NavObstacle>();
+    block.center = {0, 1, -.2f};
+    block.size = {models::kElevatorOpening, 2, .4f};
+    block.SetBlocked(true);
+    lift.navMeshObstacle = &obstacle;
+}
+
+/// The way in and its trigger at the spawn point.
+void WayIn(const RoomBuild& room, PatientSpawnManager& spawner) {
+    engine::Object& way = room.Place(room.root, "WayIn", kWayIn, kFaceRight);
+    engine::Object& gate = room.Place(room.root, "Arrivals", kArrival);
+    auto& sphere = gate.AddComponent<engine::SphereCollider>();
+    sphere.isTrigger = true;
+    sphere.radius = kTriggerRadius;
+    sphere.center = {0, .9f, 0};
+    switch (room.layout.arrival) {
+        case Arrival::Door:
+        case Arrival::Elevator: {
+            if (room.layout.arrival == Arrival::Door)
+                StreetDoor(room, way);
+            else
+                Elevator(room, way);
+            auto& effects = gate.AddComponent<PatientEnterVFXActivator>();
+            engine::ParticleSystem& puff = Puff(gate, room.layout.trim);
+            effects.onCreatedVFX = {&puff};
+            effects.onDisablingPatientVFX = {&puff};
+            break;
+        }
+        case Arrival::Tube: {
+            models::AddMesh(gate, "Tube", models::ArrivalTube(room.layout.trim));
+            auto& tube = gate.AddComponent<TubeSpawnPatientAnimation>();
+            auto point = [&gate](const char* name, float height) {
+                engine::Object* p = gate.CreateChild(name);
+                p->SetLocalPosition({0, height, 0});
+                return p;
+            };
+            tube.startTubePoint = point("TubeStart", models::kTubeHeight + .4f);
+            tube.middleTubePoint = point("TubeMiddle", models::kTubeHeight * .6f);
+            tube.endTubePoint = point("TubeEnd", .9f);
+            tube.groundPoint = point("Ground", 0);
+            tube.particleSystem = &Puff(gate, room.layout.trim);
+            spawner.spawnWithDisabledMesh = true;
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<PatientsPrefabsData> PatientTemplates(const std::vector<RoomLayout>& rooms) {
+    auto prefabs = std::make_shared<PatientsPrefabsData>();
+    // The next look, shared by all the level's templates so that neighbours in a room differ.
+    auto next = std::make_shared<size_t>(0);
+    for (const RoomLayout& layout : rooms) {
+        const RoomModel& model = RoomRow(layout.name);
+        for (MedicineType cure : model.medicineTypes)
+            prefabs->data.push_back({.key = cure,
+                                     .prefab = [next, name = layout.name, cures = model.medicineTypes,
+                                                cure](engine::Object& root) {
+                                         BuildPatient(root, kLooks[(*next)++ % kLooks.size()], name, cures,
+                                                      cure);
+                                     }});
+    }
+    return prefabs;
+}
+
+void BuildRoomArrivals(const RoomBuild& room) {
+    engine::Object& waypoints = room.Place(room.root, "Waypoints", glm::vec3(0));
+    std::vector<glm::vec3> seats;
+    for (int i = 0; i < kSeatCount; ++i)
+        seats.push_back(kSeats +
+                        glm::vec3((static_cast<float>(i) - (kSeatCount - 1) * .5f) * kSeatPitch, 0, 0));
+    AddPoints(room, waypoints, "Spawn", {kArrival}, kFaceRight);
+    AddPoints(room, waypoints, "Wait", {kWait}, kFaceRight);
+    AddPoints(room, waypoints, "Seats", seats, kFaceRight);
+    AddPoints(room, waypoints, "Exit", {kArrival}, -kFaceRight);
+
+    engine::Object& spawnerObject = room.Place(room.root, "Spawner", glm::vec3(0));
+    auto& spawner = spawnerObject.AddComponent<PatientSpawnManager>();
+    spawner.roomName = room.layout.name;
+    spawner.spawnPointName = room.GroupName("Spawn");
+    spawner.waitPointName = room.GroupName("Wait");
+    spawner.sitPointName = room.GroupName("Seats");
+    spawner.exitPointName = room.GroupName("Exit");
+    spawner.availableStatuses = room.model.medicineTypes;
+    spawner.forceSetAvailableStatusesToPatients = true;
+    room.hub.patientSpawnManager = spawner;
+    if (AssistantsManager* staff = room.hub.coreAssistantManager.Get()) staff->patientSpawnManager = spawner;
+    WayIn(room, spawner);
+
+    // An unbought room's patients wait for its purchase.
+    if (BuyableTriggerZone* zone = room.hub.sectorOpenZone.Get()) {
+        spawnerObject.SetActive(false);
+        const engine::Ref<engine::Object> self(&spawnerObject);
+        zone->onBought.Subscribe(zone, [self] {
+            if (self) self->SetActive(true);
+        });
+    }
+}
+
+}  // namespace content
