@@ -1,6 +1,6 @@
 #pragma once
-// A shell with the stick and the HUD beside a small level: the ground, the doctor, the camera rig, the cash
-// and confetti modules, and whatever a test adds before the level wakes.
+// A shell with the stick, the HUD and the loading overlay beside a small level: the ground, the doctor, the
+// camera rig, the cash and confetti modules, and whatever a test adds before the level wakes.
 
 #include <functional>
 
@@ -48,6 +48,8 @@ protected:
             screens.mainCamera = cameraObject;
             auto& hud = ui->CreateChild("Hud")->AddComponent<InGameScreen>();
             hud.uIEntity = Torvik::UI::UIEntity::Level;
+            ui->CreateChild("Loading")->AddComponent<LoadingOverlay>().uIEntity =
+                Torvik::UI::UIEntity::Loading;
             engine::Object* stickObject = ui->CreateChild("Stick");
             stickObject->AddComponent<engine::RectTransform>().Stretch();
             auto& stick = stickObject->AddComponent<JoystickOverlay>();

@@ -168,8 +168,11 @@ TEST_F(Reports, EconomyEventsAreBatchedOrSentAtOnceInTheGameAnalyticsForm) {
     for (int cure = 0; cure < 10; ++cure) ResourceEventsManager::RewardOnHeal(50);
     ResourceEventsManager::OnUnlockBunk(120);
     ResourceEventsManager::SinkProgressionMoney(70, "upgradePlayer");
+    ResourceEventsManager::OnUpgradePlayer(90);
     EXPECT_EQ(CountLogged({R"("itemId":"unlockBed")", R"("flow":"sink")", R"("amount":120)"}), 1);
-    EXPECT_EQ(CountLogged({R"("itemId":"upgradePlayer")", R"("itemType":"progression")"}), 1);
+    EXPECT_EQ(CountLogged({R"("itemId":"upgradePlayer")", R"("itemType":"progression")"}), 2);
+    EXPECT_EQ(CountLogged({R"("itemId":"upgradePlayer")", R"("flow":"sink")", R"("amount":90)"}), 1)
+        << "the doctor's upgrade bought in the shop";
     EXPECT_EQ(CountLogged({R"("itemId":"heal")"}), 0);
     Seconds(31);
     EXPECT_EQ(CountLogged({R"("itemId":"heal")", R"("amount":500)", R"("flow":"source")",

@@ -107,12 +107,11 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
                                         .price = prices ? prices->at(static_cast<size_t>(number)) : 1,
                                         .saveKey = key},
                                        glm::vec3(0));
-        bunk.buyableZone = &zone.GetObject();
-        const engine::Ref<BunkController> self(&bunk);
+        bunk.buyableZone = &zone;
+        // The bunk marks itself bought; the bed becomes solid with it.
         const engine::Ref<engine::Object> solid(&bed);
-        zone.onBought.Subscribe(&bunk, [self, solid] {
+        zone.onBought.Subscribe(&bunk, [solid] {
             if (solid) solid->SetActive(true);
-            if (self) self->SetIsBought(true);
         });
     }
     return bunk;

@@ -11,6 +11,7 @@
 #include "hospital/config/game_level_config.h"
 #include "hospital/config/game_names_and_indexes_data.h"
 #include "hospital/rooms/model_container.h"
+#include "hospital/saves/bunk_save_key_filler.h"
 #include "shell/level/levels_preset.h"
 
 namespace content {
@@ -92,7 +93,7 @@ void ReadWorld(const TableFile& table, std::shared_ptr<LevelsPreset> levels, Gam
                 lineModel.id = line;
                 for (int b = 0; b < into.bunksPerLine; ++b)
                     lineModel.bunks.push_back(
-                        {fmt::format("{}_Bunk_{}", room.identifier, line * into.bunksPerLine + b), {}});
+                        {BunkSaveKeyFiller::KeyOf(room.identifier, line * into.bunksPerLine + b), {}});
                 room.lines.push_back(std::move(lineModel));
             }
             into.names->sectors.push_back({room.identifier, table.Int(roomKey + ".sector", 0, 1000)});

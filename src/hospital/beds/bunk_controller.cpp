@@ -10,8 +10,11 @@
 #include "hospital/patients/patient_controller.h"
 #include "hospital/player/player_inventory.h"
 #include "hospital/player/player_movement.h"
+#include "hospital/rooms/level_controller.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/resource_events_manager.h"
+#include "services/haptics/vibro_manager.h"
 #include "shell/level/level_link_hub.h"
 
 using engine::Ref;
@@ -38,50 +41,63 @@ PatientStatusesUIManager* BunkController::StatusesUI() const {
     return _statusesUI.Get();
 }
 
+void BunkController::Awake() {
+    // The zone's start replays a saved purchase through its bought event, so the bunk listens from the
+    // moment it wakes, whichever of the two starts first.
+    if (buyableZone) buyableZone->onBought.Subscribe(this, &BunkController::OnZoneBought);
+}
+
 void BunkController::Start() {
-    _startTime = GetWorld().GetTime().time;
     _statusesUI = GetObject().GetComponentInChildren<PatientStatusesUIManager>(true);
     SetIsBought(isBought);
-    // A bunk placed bought, without a zone, has nothing to price.
-    BuyableTriggerZone* zone = Zone();
-    if (!zone) return;
-    const GameLevelConfig& config = LevelConfig();
-    zone->spendPerSecond = config.bunkMoneyMaxSpendPerSecond;
-    zone->timeToGetMaxSpendSpeed = config.bunkTimeToGetMoneyMaxSpendSpeed;
+    if (buyableZone) {
+        const GameLevelConfig& config = LevelConfig();
+        buyableZone->Initialize(config.bunkMoneyMaxSpendPerSecond, config.bunkTimeToGetMoneyMaxSpendSpeed);
+    }
     _registered = true;
-    _basicCost = EconomicManager::RegisterEconomicScriptWithCallback(
-        EconomicScriptWithCallback::Bunk, roomName, bunkZoneNumber, this, &BunkController::ApplyCost);
-    zone->SetCost(_basicCost);
+    ApplyCost(EconomicManager::RegisterEconomicScriptWithCallback(
+        EconomicScriptWithCallback::Bunk, roomName, bunkZoneNumber, this, &BunkController::OnUpdateCost));
 }
 
 void BunkController::OnDestroy() {
-    if (_registered) EconomicManager::UnregisterCostCallback(this, &BunkController::ApplyCost);
+    if (_registered) EconomicManager::UnregisterCostCallback(this, &BunkController::OnUpdateCost);
 }
 
-void BunkController::ApplyCost() {
-    _basicCost = EconomicManager::GetActualCostForEconomicScriptWithCallback(EconomicScriptWithCallback::Bunk,
-                                                                             roomName, bunkZoneNumber);
-    if (BuyableTriggerZone* zone = Zone()) zone->SetCost(_basicCost);
+void BunkController::OnUpdateCost() {
+    ApplyCost(EconomicManager::GetActualCostForEconomicScriptWithCallback(EconomicScriptWithCallback::Bunk,
+                                                                          roomName, bunkZoneNumber));
 }
 
-BuyableTriggerZone* BunkController::Zone() const {
-    return buyableZone ? buyableZone->GetComponent<BuyableTriggerZone>() : nullptr;
+void BunkController::ApplyCost(int price) {
+    _basicCost = price;
+    if (buyableZone) buyableZone->SetCost(price);
+}
+
+bool BunkController::IsBoughtInSaves() const {
+    BuyableTriggerZone* zone = buyableZone.Get();
+    return zone && zone->IsBoughtInSaves();
 }
 
 void BunkController::SetIsBought(bool bought) {
+    const bool wasBought = isBought;
     isBought = bought;
-    if (buyableZone) buyableZone->SetActive(!bought);
+    if (buyableZone) buyableZone->GetObject().SetActive(!bought);
     if (modelContainer)
         engine::tweens::LocalScale(*modelContainer, glm::vec3(bought ? 1.f : 0.f), kScaleInSeconds)
             .SetEase(engine::Ease::OutElastic);
-    if (!bought) return;
-    // A purchase replayed at load comes with the level's first frames; only one made in play hops the doctor
-    // off the bed and tells the world.
-    if (GetWorld().GetTime().time - _startTime <= kLivePurchaseGrace) return;
+    // A bunk already bought is bought once; a purchase replayed at load comes with the level's first frames.
+    // Only one made in play hops the doctor off the bed and tells the world.
+    if (bought && !wasBought && LevelController::IsLivePurchase()) RunPurchaseEffects();
+}
+
+void BunkController::RunPurchaseEffects() {
     if (PlayerMovement* movement = Module<PlayerMovement>())
         if (auto* controller = movement->GetObject().GetComponent<engine::CharacterController>())
             controller->Move({0, kPlayerHop, 0});
     if (AnalyticsManager* analytics = Module<AnalyticsManager>()) analytics->OnBunkBought();
+    if (LevelController::IsZelEngineInjected())
+        if (Fenwyn::VibroManager* haptics = Fenwyn::VibroManager::Current()) haptics->RecieveBunk();
+    ResourceEventsManager::OnUnlockBunk(_basicCost);
     onBought.Raise();
     if (onBunkUnlocked().HasListeners()) onBunkUnlocked().Raise();
 }

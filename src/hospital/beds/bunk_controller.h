@@ -21,8 +21,6 @@ class PatientStatusesUIManager;
 
 class BunkController : public engine::Behaviour {
 public:
-    /// Purchases replayed at load come within this many seconds of the level's start and report nothing.
-    static constexpr double kLivePurchaseGrace = 2;
     /// How far the doctor hops up off a bunk bought under its feet.
     static constexpr float kPlayerHop = 0.75f;
 
@@ -35,8 +33,9 @@ public:
     engine::Ref<DropItemsGenerator> dropItemsGenerator;
     engine::Event<> onBought;
     engine::Ref<engine::Object> patientPosition;
-    /// The object of the bunk's own buy zone, shown while the bunk is not bought.
-    engine::Ref<engine::Object> buyableZone;
+    /// The bunk's own buy zone, on an object that shows while the bunk is not bought. The bunk prices it
+    /// from the room's bunk list, sets its rate from the tuning, and is bought by its bought event.
+    engine::Ref<BuyableTriggerZone> buyableZone;
     /// The bed's model, scaled in on purchase.
     engine::Ref<engine::Object> modelContainer;
 
@@ -47,7 +46,11 @@ public:
     bool IsBought() const { return isBought; }
     void SetIsBought(bool bought);
     engine::Ref<engine::Object> PatientPosition() const { return patientPosition; }
-    engine::Ref<engine::Object> BuyableZone() const { return buyableZone; }
+    engine::Ref<BuyableTriggerZone> BuyableZone() const { return buyableZone; }
+    /// The bunk's price now, in current prices.
+    int BasicCost() const { return _basicCost; }
+    /// The bunk's own zone held a saved 0 when the level loaded.
+    bool IsBoughtInSaves() const;
     const std::string& RoomName() const { return roomName; }
     int BunkZoneNumber() const { return bunkZoneNumber; }
     engine::Ref<PatientController> Patient() const { return _patient; }
@@ -65,19 +68,18 @@ public:
 
     void OnTriggerEnter(engine::Collider& other) override;
 
-    /// The bunk's current price.
-    int BasicCost() const { return _basicCost; }
-
 private:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    /// Prices the bunk's zone from the economy, at start and at every change of the cost multiplier.
-    void ApplyCost();
-    BuyableTriggerZone* Zone() const;
+    void OnUpdateCost();
+    void ApplyCost(int price);
+    void OnZoneBought() { SetIsBought(true); }
+    /// The hop, the reports, the haptic and the events of a bunk bought in play.
+    void RunPurchaseEffects();
 
     engine::Ref<PatientController> _patient;
     engine::Ref<PatientStatusesUIManager> _statusesUI;
-    double _startTime = 0;
     int _basicCost = 0;
     bool _registered = false;
 };

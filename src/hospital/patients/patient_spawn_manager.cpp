@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/core/console.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "hospital/beds/bunk_controller.h"
@@ -91,6 +94,8 @@ Ref<PatientController> PatientSpawnManager::SpawnPatient(bool spawnVIPPatient) {
 }
 
 Ref<PatientController> PatientSpawnManager::CreatePatient(bool useSpawnVIPPatient) {
+    const Ref<Object> spawnPoint = SpawnPointOrReport();
+    if (!spawnPoint) return nullptr;
     engine::Random& random = GetWorld().Rules();
     const double now = GetWorld().GetTime().time;
     // The VIP patient waits in the pool between its visits; a pool of it alone has nobody ordinary to send.
@@ -126,17 +131,24 @@ Ref<PatientController> PatientSpawnManager::CreatePatient(bool useSpawnVIPPatien
     }
     if (!patient) return nullptr;
 
-    Remove(_deactivatedPatients, patient);
-    _activatedPatients.emplace_back(patient);
     if (spawnWithDisabledMesh) patient->ChangeMeshRenderersState(false);
-    patient->SetSpawnTime(now);
-    patient->GetObject().SetActive(true);
-    patient->Initialize(SpawnPoint(), _money, true);
-    if (relatedChunk) patient->RegisterInChunk(*relatedChunk);
+    Activate(*patient, _deactivatedPatients, _activatedPatients, *spawnPoint, true);
     return patient;
 }
 
+void PatientSpawnManager::Activate(PatientController& patient, PatientList& pool, PatientList& active,
+                                   Object& spawnPoint, bool generateRandomStatuses) {
+    Remove(pool, &patient);
+    active.emplace_back(&patient);
+    patient.SetSpawnTime(GetWorld().GetTime().time);
+    patient.GetObject().SetActive(true);
+    patient.Initialize(&spawnPoint, _money, generateRandomStatuses);
+    if (relatedChunk) patient.RegisterInChunk(*relatedChunk);
+}
+
 void PatientSpawnManager::SpawnPatient(MedicineType startStatus) {
+    const Ref<Object> spawnPoint = SpawnPointOrReport();
+    if (!spawnPoint) return;
     PatientController* patient = nullptr;
     for (const Ref<PatientController>& pooled : _deactivatedPatients)
         if (pooled && pooled->IllStatus() == startStatus) {
@@ -152,13 +164,8 @@ void PatientSpawnManager::SpawnPatient(MedicineType startStatus) {
             }
         }
     if (!patient) return;
-    Remove(_deactivatedPatients, patient);
-    _activatedPatients.emplace_back(patient);
-    patient->GetObject().SetActive(true);
-    patient->Initialize(SpawnPoint(), _money, false);
-    if (relatedChunk) patient->RegisterInChunk(*relatedChunk);
+    Activate(*patient, _deactivatedPatients, _activatedPatients, *spawnPoint, false);
     patient->InitializeStatus(startStatus);
-    patient->SetSpawnTime(GetWorld().GetTime().time);
 }
 
 void PatientSpawnManager::SpawnPatient(int startStatus) {
@@ -167,6 +174,8 @@ void PatientSpawnManager::SpawnPatient(int startStatus) {
 
 Ref<PatientController> PatientSpawnManager::SpawnVIPDayPatient() {
     _lastSpawnTime = GetWorld().GetTime().time;
+    const Ref<Object> spawnPoint = SpawnPointOrReport();
+    if (!spawnPoint) return nullptr;
     if (_deactivatedVIPDayPatients.empty() && vipDayPatientPrefab)
         if (PatientController* created = CreateFromTemplate(vipDayPatientPrefab)) {
             FirstInitialize(*created, true);
@@ -178,12 +187,7 @@ Ref<PatientController> PatientSpawnManager::SpawnVIPDayPatient() {
         _deactivatedVIPDayPatients[static_cast<size_t>(
                                        random.Range(0, static_cast<int>(_deactivatedVIPDayPatients.size())))]
             .Get();
-    Remove(_deactivatedVIPDayPatients, patient);
-    _activatedVIPDayPatients.emplace_back(patient);
-    patient->SetSpawnTime(GetWorld().GetTime().time);
-    patient->GetObject().SetActive(true);
-    patient->Initialize(SpawnPoint(), _money, true);
-    if (relatedChunk) patient->RegisterInChunk(*relatedChunk);
+    Activate(*patient, _deactivatedVIPDayPatients, _activatedVIPDayPatients, *spawnPoint, true);
     return patient;
 }
 
@@ -296,6 +300,20 @@ Ref<Object> PatientSpawnManager::SpawnPoint() const {
     LevelLinkHub* hub = LevelLinkHub::i();
     MovementManagement* points = hub ? hub->GetModule<MovementManagement>() : nullptr;
     return points ? points->GetFirstPoint(spawnPointName, false) : nullptr;
+}
+
+Ref<Object> PatientSpawnManager::SpawnPointOrReport() {
+    Ref<Object> point = SpawnPoint();
+    if (!point && !_noSpawnPointReported) {
+        // A patient with nowhere to stand would walk in from nowhere; the room sends nobody until it has one.
+        _noSpawnPointReported = true;
+        engine::Console::Error(
+            fmt::format("The spawner of {} has no point in the waypoint group \"{}\"; add one "
+                        "to the level's movement points, or no patient comes.",
+                        roomName, spawnPointName),
+            this);
+    }
+    return point;
 }
 
 bool PatientSpawnManager::IsVipPatient(const PatientController* patient) const {

@@ -74,9 +74,14 @@ private:
     /// The VIP and VIP-day patients always take the room's ailments, so that the room can cure them.
     void FirstInitialize(PatientController& patient, bool useRoomStatuses = false);
     engine::Ref<engine::Object> SpawnPoint() const;
+    /// The spawn point, or null after saying once that the room has none.
+    engine::Ref<engine::Object> SpawnPointOrReport();
     bool IsVipPatient(const PatientController* patient) const;
     int BoughtBunks();
-    void Activate(PatientController& patient, std::vector<engine::Ref<PatientController>>& active);
+    /// Moves a pooled patient out into play at the spawn point, its reward given.
+    void Activate(PatientController& patient, std::vector<engine::Ref<PatientController>>& pool,
+                  std::vector<engine::Ref<PatientController>>& active, engine::Object& spawnPoint,
+                  bool generateRandomStatuses);
 
     int _money = 0;
     int _busyPatients = 0;
@@ -86,6 +91,7 @@ private:
     std::shared_ptr<PatientsPrefabsData> _patientsPrefabs;
     std::vector<engine::Ref<BunkController>> _roomBunks;
     bool _roomBunksFound = false;
+    bool _noSpawnPointReported = false;
     std::vector<engine::Ref<PatientController>> _activatedPatients, _deactivatedPatients;
     std::vector<engine::Ref<PatientController>> _activatedVIPDayPatients, _deactivatedVIPDayPatients;
 };

@@ -17,13 +17,18 @@ void CashMagnet::Start() {
     _power = config.cashMagnetPower;
 }
 
+CashCollector CashMagnet::Collector() const {
+    return {.transform = &GetObject(),
+            .isMagnet = true,
+            .magnetDistance = radius * GameParametersHub::Values().magnetForceMultiplier};
+}
+
 void CashMagnet::FixedUpdate() {
     const glm::vec3 centre = GetObject().Position();
     if (_spherecastSwitch || _needToSpherecast) {
         _needToSpherecast = false;
-        _lastOverlappedObjectsCount =
-            engine::Physics::OverlapSphere(centre, radius * GameParametersHub::Values().magnetForceMultiplier,
-                                           std::span<engine::Collider*>(_overlappedObjects), cashLayers);
+        _lastOverlappedObjectsCount = engine::Physics::OverlapSphere(
+            centre, Collector().magnetDistance, std::span<engine::Collider*>(_overlappedObjects), cashLayers);
         for (int i = 0; i < _lastOverlappedObjectsCount; ++i)
             _overlappedRefs[static_cast<size_t>(i)] = _overlappedObjects[static_cast<size_t>(i)];
     }

@@ -7,6 +7,14 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/behaviour.h"
 
+/// Who gathers cash and from how far: the object the piles go to, whether it pulls them in, and the reach of
+/// that pull.
+struct CashCollector {
+    engine::Ref<engine::Object> transform;
+    bool isMagnet = false;
+    float magnetDistance = 0;
+};
+
 class CashMagnet : public engine::Behaviour {
 public:
     static constexpr int kOverlapCapacity = 500;
@@ -18,6 +26,8 @@ public:
     engine::LayerMask cashLayers = engine::kAllLayers;
 
     float Power() const { return _power; }
+    /// This magnet as a collector: its reach is the radius grown by the shop's magnet multiplier.
+    CashCollector Collector() const;
 
 private:
     void Start() override;

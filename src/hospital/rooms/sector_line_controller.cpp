@@ -7,16 +7,6 @@
 #include "engine/scene/world.h"
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/wallet/key_flight.h"
-#include "hospital/zones/buyable_trigger_zone.h"
-
-namespace {
-/// The bunk's own zone held a saved 0 when the level loaded.
-bool IsBoughtInSaves(BunkController& bunk) {
-    engine::Object* zoneObject = bunk.BuyableZone().Get();
-    BuyableTriggerZone* zone = zoneObject ? zoneObject->GetComponent<BuyableTriggerZone>() : nullptr;
-    return zone && zone->IsBoughtInSaves();
-}
-}  // namespace
 
 void SectorLineController::Initilize(const std::string& roomName, int lineIndex, bool useDrop) {
     _roomName = roomName;
@@ -31,7 +21,7 @@ void SectorLineController::Start() {
         return;
     std::vector<int> unbought;
     for (size_t i = 0; i < bunks.size(); ++i)
-        if (bunks[i] && !IsBoughtInSaves(*bunks[i])) unbought.push_back(static_cast<int>(i));
+        if (bunks[i] && !bunks[i]->IsBoughtInSaves()) unbought.push_back(static_cast<int>(i));
     if (!unbought.empty()) {
         const int pick = GetWorld().Rules().Range(0, static_cast<int>(unbought.size()));
         _indexOfBunkWithKey = unbought[static_cast<size_t>(pick)];

@@ -1,5 +1,6 @@
 #include "hospital/zones/level_switcher.h"
 
+#include "engine/core/console.h"
 #include "engine/core/run_state.h"
 #include "engine/physics/collider.h"
 #include "framework/delayed/zel_delayed.h"
@@ -12,20 +13,36 @@
 #include "ui/screens/tkgui.h"
 
 namespace {
+constexpr const char* kNoManager =
+    "The teleport has no level manager to switch with; the first scene must hold one for injection.";
+
+/// The switch under way: first the teleport that fired, then, once it has asked for the load, the level
+/// manager doing it. Whichever holds it must still be at work for the switch to be on.
 struct Switching {
     bool on = false;
+    engine::Ref<LevelSwitcher> teleport;
+    engine::Ref<LevelManager> manager;
 };
+
+Switching& State() {
+    return engine::RunState<Switching>();
+}
 
 /// Runs in the shell once the next level has loaded; it outlives the teleport, so it holds values only.
 void OnLevelLoaded(int from, int to) {
-    engine::RunState<Switching>().on = false;
+    State() = {};
     Zelmora::Core::ZelDelayed::Call(LevelSwitcher::kLevelChangedDelay,
                                     [from, to] { GameParametersHub::LevelChanged(from, to); });
 }
 }  // namespace
 
 bool LevelSwitcher::IsSwitching() {
-    return engine::RunState<Switching>().on;
+    Switching& s = State();
+    if (!s.on) return false;
+    const bool atWork = s.teleport ? s.teleport->IsRoutineRunning(s.teleport->_switching)
+                                   : s.manager && s.manager->IsLoading();
+    if (!atWork) s = {};
+    return atWork;
 }
 
 void LevelSwitcher::Start() {
@@ -35,8 +52,8 @@ void LevelSwitcher::Start() {
 void LevelSwitcher::OnTriggerEnter(engine::Collider& other) {
     if (_flag || !other.GetObject().CompareTag("Player")) return;
     _flag = true;
-    engine::RunState<Switching>().on = true;
-    StartRoutine(Stop());
+    State() = {.on = true, .teleport = *this, .manager = {}};
+    _switching = StartRoutine(Stop());
 }
 
 engine::Routine LevelSwitcher::Stop() {
@@ -45,13 +62,18 @@ engine::Routine LevelSwitcher::Stop() {
         if (PlayerMovement* movement = hub->GetModule<PlayerMovement>()) movement->ForceStop();
     co_await engine::NextFixedStep();
     co_await engine::NextFrame();
+    if (!levelManager) {
+        engine::Console::Error(kNoManager, this);
+        co_return;
+    }
     const int from = levelManager->LastLevelIndex();
     const int to = levelIndex;
     if (!levelManager->IsValidIndex(to)) {
-        engine::RunState<Switching>().on = false;  // the manager says what is wrong; nothing switches
-        levelManager->UnloadCurrentAndLoad(to);
+        levelManager->UnloadCurrentAndLoad(to);  // the manager says what is wrong; nothing switches
         co_return;
     }
     levelManager->OnLoaded([from, to] { OnLevelLoaded(from, to); });
     levelManager->UnloadCurrentAndLoad(to);
+    State().teleport.Reset();
+    State().manager = levelManager;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A teleport: when the player walks into its trigger it shows the loading overlay, stops the doctor and swaps
 // the level scene for another; a second later the game-wide level-changed event carries both indices. While a
-// switch runs, IsSwitching is true, so that nothing else (an automatic advert) starts over it.
+// switch runs, IsSwitching is true, so that nothing else (an automatic advert) starts over it. The switch is
+// over when the next level has loaded, and also when it can no longer get there: the teleport went before it
+// handed the switch to the level manager, or the manager's load ended without completing.
 
 #include "engine/scene/behaviour.h"
 #include "framework/inject/inject_members.h"
@@ -25,7 +27,7 @@ public:
         inject.Field(&LevelSwitcher::levelManager);
     }
 
-    /// From the moment a teleport fires until the next level has loaded.
+    /// From the moment a teleport fires until the next level has loaded, or the switch has failed.
     static bool IsSwitching();
 
     bool HasFired() const { return _flag; }
@@ -37,4 +39,5 @@ private:
     engine::Routine Stop();
 
     bool _flag = false;
+    engine::RoutineHandle _switching;
 };

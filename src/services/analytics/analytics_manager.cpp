@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "framework/logger/z.h"
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/config/game_names_and_indexes_data.h"
 #include "hospital/staff/assistant_controller.h"
@@ -107,7 +108,10 @@ void AnalyticsManager::StoreFlag(const std::string& key) const {
 }
 
 void AnalyticsManager::DebugLine(const std::string& line) const {
-    if (debugLogAlways) engine::Console::Info(line, this);
+    if (debugLogAlways)
+        Z::LogForce(line, {}, this);
+    else
+        Z::Verbose(line, {}, this);
 }
 
 bool AnalyticsManager::AllLevelsHave(const std::string& prefix) const {
@@ -120,7 +124,7 @@ void AnalyticsManager::OnTutorialStageComplete(int completedStage) {
     if (InGrace()) return;
     const std::string key = kTutorialStage + std::to_string(completedStage);
     if (Has(key)) return;
-    DebugLine("Event: " + key);
+    DebugLine(fmt::format("Event: TutorialStage_{}", completedStage));
     if (!analyticsConnected) return;
     StoreFlag(key);
     StatsWrapper::Track(TrackId::TutorialStage, "_", completedStage);
@@ -132,7 +136,7 @@ void AnalyticsManager::OnRoomBought(const RoomBuyTriggerController& room) {
     if (Has(key)) return;
     const int sector = SectorIndex(room.RoomName());
     if (sector < 0) return;
-    DebugLine(fmt::format("Event: {}{}", kRoomUnlocked, sector));
+    DebugLine(fmt::format("Event: roomUnlocked_{}", sector));
     if (analyticsConnected) StoreFlag(key);
     StatsWrapper::Track(TrackId::UnlockSector, "sector", sector);
     onSectorOpened().Raise(sector);
@@ -159,7 +163,7 @@ void AnalyticsManager::OnRoomZoneBought(const RoomZoneBuyTriggerController& zone
     if (sector < 0) return;
     const std::string key = fmt::format("{}{}_{}", kUnlockZone, sector, zone.RoomZoneIndex());
     if (Has(key)) return;
-    DebugLine(fmt::format("Event: {}{}_{}", kUnlockZone, zone.RoomName(), zone.RoomZoneIndex()));
+    DebugLine(fmt::format("Event: unlockZone_{}_{}", zone.RoomName(), zone.RoomZoneIndex()));
     if (!analyticsConnected) return;
     StoreFlag(key);
     StatsWrapper::Track(TrackId::UnlockLine,
@@ -184,7 +188,11 @@ void AnalyticsManager::CheckForUnlockAllZonesFull() {
     const std::string level = std::to_string(_currentSceneIndex);
     if (Has(kUnlockAllZonesFull + level) || !Has(kUnlockAllZones + level)) return;
     if (!AllBought(allBunks)) return;
-    if (ReachMilestone(kUnlockAllZonesFull, TrackId::UnlockAllSectorsFull)) CheckForUnlockAllGame();
+    if (ReachMilestone({.flag = kUnlockAllZonesFull,
+                        .levelLine = "Event: unlockAllZonesFull for scene ",
+                        .gameLine = "Event: unlockAllZonesFull",
+                        .gameWide = TrackId::UnlockAllSectorsFull}))
+        CheckForUnlockAllGame();
 }
 
 void AnalyticsManager::CheckForUnlockAllGame() {
@@ -195,20 +203,23 @@ void AnalyticsManager::CheckForUnlockAllGame() {
     DebugLine("Check assistance upgrades start " + level);
     for (const auto& manager : allAssistantsManagers)
         if (manager && (manager->CanUpgradeSpeed() || !manager->AssistantsCanTakeMoney())) return;
-    ReachMilestone(kUnlockAllGame, TrackId::UnlockAllGame);
+    ReachMilestone({.flag = kUnlockAllGame,
+                    .levelLine = "Event: unlockAllGame for scene ",
+                    .gameLine = "Event: unlockAllGame",
+                    .gameWide = TrackId::UnlockAllGame});
 }
 
-bool AnalyticsManager::ReachMilestone(const std::string& prefix, TrackId gameWide) {
+bool AnalyticsManager::ReachMilestone(const Milestone& milestone) {
     const std::string level = std::to_string(_currentSceneIndex);
     if (analyticsConnected) {
-        StoreFlag(prefix + level);
-        DebugLine(fmt::format("Event: {} for scene {}", prefix, level));
+        StoreFlag(milestone.flag + level);
+        DebugLine(milestone.levelLine + level);
     }
-    if (!AllLevelsHave(prefix)) return false;
-    DebugLine("Event: " + prefix);
+    if (!AllLevelsHave(milestone.flag)) return false;
+    DebugLine(milestone.gameLine);
     if (analyticsConnected) {
-        StoreFlag(prefix);
-        StatsWrapper::Track(gameWide);
+        StoreFlag(milestone.flag);
+        StatsWrapper::Track(milestone.gameWide);
     }
     return true;
 }

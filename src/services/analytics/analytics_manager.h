@@ -27,6 +27,7 @@ public:
     static engine::Event<int>& onSectorOpened();
 
     // Set by the scene.
+    /// Writes the "Event: ..." lines whatever the logger's level; otherwise they are verbose lines.
     bool debugLogAlways = false;
     float bufferedSendDelay = 5;
     /// Level scenes 0 to this minus 1 must all reach a milestone before the game-wide one is sent.
@@ -65,9 +66,17 @@ private:
     int SectorIndex(const std::string& roomName) const;
     void CheckForUnlockAllZonesFull();
     void CheckForUnlockAllGame();
-    /// Records the milestone `prefix` for this level and, once every counted level has it, for the game,
-    /// which sends `gameWide`; true when the game has it.
-    bool ReachMilestone(const std::string& prefix, Kelvane::TrackId gameWide);
+    /// A milestone reached per level and, once every counted level has it, for the whole game.
+    struct Milestone {
+        const char* flag;
+        /// The debug line of one level, before the level's index.
+        const char* levelLine;
+        const char* gameLine;
+        Kelvane::TrackId gameWide;
+    };
+    /// Records the milestone for this level and, once every counted level has it, for the game, which
+    /// sends its event; true when the game has it.
+    bool ReachMilestone(const Milestone& milestone);
     /// Every counted level has the flag `prefix` + its index.
     bool AllLevelsHave(const std::string& prefix) const;
     void StoreFlag(const std::string& key) const;

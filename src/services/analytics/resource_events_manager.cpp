@@ -104,6 +104,9 @@ void ResourceEventsManager::OnUnlockUpgradeAssistant(int money) {
 void ResourceEventsManager::OnUnlockUpgradeIdlePoint(int money) {
     Sink(money, "upgradeIdle");
 }
+void ResourceEventsManager::OnUpgradePlayer(int money) {
+    SinkProgressionMoney(money, kUpgradePlayer);
+}
 void ResourceEventsManager::SinkProgressionMoney(int money, const std::string& itemId) {
     Sink(money, itemId);
 }

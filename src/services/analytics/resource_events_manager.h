@@ -13,6 +13,8 @@ class ResourceEventsManager : public engine::Behaviour {
 public:
     static constexpr double kDelayToSendRegularEvents = 30;
     static constexpr const char* kCurrency = "money";
+    /// The item id of the doctor's upgrades.
+    static constexpr const char* kUpgradePlayer = "upgradePlayer";
 
     /// The reporter that woke last; null when there is none.
     static ResourceEventsManager* i();
@@ -33,6 +35,8 @@ public:
     static void OnUnlockAssistant(int money);
     static void OnUnlockUpgradeAssistant(int money);
     static void OnUnlockUpgradeIdlePoint(int money);
+    /// An upgrade of the doctor bought for cash in the upgrade shop.
+    static void OnUpgradePlayer(int money);
     static void SinkProgressionMoney(int money, const std::string& itemId);
 
     /// One resource event, unchanged.

@@ -50,13 +50,17 @@ void LevelLoader::AddToHistory(const std::string& sceneName) {
 }
 
 LevelLoader& LevelLoader::LoadScene(const std::string& sceneName) {
-    StartRoutine(Loading(sceneName));
+    _loading = StartRoutine(Loading(sceneName));
     return *this;
 }
 
 LevelLoader& LevelLoader::UnloadScene(const std::string& sceneName) {
-    StartRoutine(Unloading(sceneName));
+    _unloading = StartRoutine(Unloading(sceneName));
     return *this;
+}
+
+bool LevelLoader::IsBusy() const {
+    return IsRoutineRunning(_loading) || IsRoutineRunning(_unloading);
 }
 
 LevelLoader& LevelLoader::UnloadCurrentAndLoad(const std::string& sceneName) {
@@ -66,7 +70,7 @@ LevelLoader& LevelLoader::UnloadCurrentAndLoad(const std::string& sceneName) {
         EventFinishUnloading.Unsubscribe(*id);
         LoadScene(_nextScene);
     });
-    StartRoutine(Unloading(_currentScene));
+    _unloading = StartRoutine(Unloading(_currentScene));
     return *this;
 }
 

@@ -34,6 +34,8 @@ public:
     void AddToHistory(const std::string& sceneName);
 
     const std::string& CurrentScene() const { return _currentScene; }
+    /// A load or an unload is under way; false again once it has finished or failed.
+    bool IsBusy() const;
     bool HasScene() const { return _hasScene; }
 
 private:
@@ -49,4 +51,5 @@ private:
         _finishUnloadingCallback;
     std::string _currentScene;
     bool _hasScene = false;
+    engine::RoutineHandle _loading, _unloading;
 };

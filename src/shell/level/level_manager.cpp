@@ -138,6 +138,9 @@ const std::vector<std::string>& LevelManager::ScenesHistory() const {
 bool LevelManager::IsLevelLoaded() const {
     return _loader && _loader->HasScene();
 }
+bool LevelManager::IsLoading() const {
+    return _loader && _loader->IsBusy();
+}
 int LevelManager::TotalLevels() const {
     return levelsPreset ? static_cast<int>(levelsPreset->levels.size()) : 0;
 }

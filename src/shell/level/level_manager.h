@@ -38,6 +38,8 @@ public:
     std::string LastScene() const;
     const std::vector<std::string>& ScenesHistory() const;
     bool IsLevelLoaded() const;
+    /// A level is being unloaded or loaded; false again once the load has completed or failed.
+    bool IsLoading() const;
     int TotalLevels() const;
     int LastLevelIndex() const { return _lastLevelIndex; }
     void SetLastLevelIndex(int index) { _lastLevelIndex = index; }

@@ -117,7 +117,8 @@ TEST_F(LevelZero, KeepsTheWiringThatTheRulesRelyOn) {
             SCOPED_TRACE(bunk->GetObject().Name());
             EXPECT_TRUE(bunk->IsFree());
             if (bunk->BuyableZone()) {
-                EXPECT_NE(bunk->BuyableZone().Get(), &bunk->GetObject());
+                EXPECT_NE(&bunk->BuyableZone()->GetObject(), &bunk->GetObject())
+                    << "its zone is on an object of its own";
             }
             EXPECT_LE(glm::distance(bunk->GetObject().Position(), bunk->PatientPosition()->Position()),
                       kBunkToPatient);

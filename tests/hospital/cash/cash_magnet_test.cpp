@@ -74,6 +74,9 @@ TEST_F(Cash, TheMagnetReachesFurtherWithTheShopMultiplier) {
     generator->GenerateCash(1, 0);
     Seconds(4);
     EXPECT_EQ(PlayerMoney::Money(), 1);
+    const CashCollector collector = doctor->GetComponentInChildren<CashMagnet>()->Collector();
+    EXPECT_TRUE(collector.isMagnet);
+    EXPECT_FLOAT_EQ(collector.magnetDistance, 4.5f) << "the reach the pile was pulled from";
 }
 
 }  // namespace

@@ -98,6 +98,25 @@ TEST_F(Patient, ASpawnStartsWithAnEmptyRing) {
     EXPECT_FLOAT_EQ(patient.TakeZone()->ProgressState(), 0);
 }
 
+TEST_F(Patient, ItsBaseSpeedIsReadOnceSoABoostBeforeItsStartIsNotKept) {
+    Seats({{0, 0, 2}});
+    PatientSpawnManager& spawner = Spawner();
+    ASSERT_TRUE(Within(1, [&] { return FirstOut(spawner); }));
+    PatientController& patient = *FirstOut(spawner);
+    engine::NavAgent& agent = *patient.GetObject().GetComponent<engine::NavAgent>();
+    ASSERT_FLOAT_EQ(agent.speed, 3);
+    // Spawned on a VIP day: the day's factor is on the agent before the patient's first start.
+    agent.speed = 6;
+    Frames(2);
+    PatientController::recalculateSpeed().Raise();  // the day ends
+    EXPECT_FLOAT_EQ(agent.speed, 3) << "back to the template's speed, not the boosted one";
+
+    agent.speed = 6;
+    patient.SetState(PatientState::Disabled);
+    ASSERT_TRUE(Within(1, [&] { return FirstOut(spawner); }));
+    EXPECT_FLOAT_EQ(agent.speed, 3) << "a spawn from the pool walks at the base speed";
+}
+
 TEST_F(Patient, InTheTubeItCannotBeLiftedAndArrivesAfterTwoSecondsAndAHalf) {
     Seats({{0, 0, 2}});
     Object* tubeObject = scene->CreateRoot("Tube");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/console.h"
 #include "hospital/patients/ward_fixture.h"
 
 namespace {
@@ -87,6 +88,42 @@ TEST_F(Spawner, AManualSpawnerNeverSpawnsOnItsOwn) {
     spawner.manualControl = true;
     Seconds(5);
     EXPECT_TRUE(spawner.ActivatedPatients().empty());
+}
+
+TEST_F(Spawner, ARoomWithNoSpawnPointSendsNobodyAndSaysSoOnce) {
+    Seats({{0, 0, 2}});
+    std::vector<std::string> said;
+    engine::Console::SetSink(
+        [&](engine::ConsoleLevel level, const std::string& line, const engine::Tracked*) {
+            if (level == engine::ConsoleLevel::Error) said.push_back(line);
+        });
+    hub->GetObject().SetActive(true);
+    engine::Object* object = scene->CreateRoot("Spawner");
+    object->SetActive(false);
+    auto& spawner = object->AddComponent<PatientSpawnManager>();
+    spawner.roomName = "Trauma";
+    spawner.maxPatientsCount = 2;
+    spawner.spawnDelay = 0.1f;
+    spawner.spawnPointName = "Nowhere";
+    spawner.waitPointName = "Wait";
+    spawner.sitPointName = "Seats";
+    spawner.exitPointName = "Exit";
+    spawner.availableStatuses = {MedicineType::Bandage};
+    spawner.forceSetAvailableStatusesToPatients = true;
+    prefabs->prefabsForRandomSpawn = {PatientTemplate};
+    object->SetActive(true);
+
+    Seconds(1);
+    EXPECT_FALSE(spawner.CreatePatient(false));
+    EXPECT_FALSE(spawner.SpawnVIPDayPatient());
+    spawner.SpawnPatient(MedicineType::Bandage);
+    EXPECT_TRUE(spawner.ActivatedPatients().empty());
+    for (PatientController* patient : object->GetComponentsInChildren<PatientController>(true))
+        EXPECT_FALSE(patient->GetObject().ActiveSelf()) << "nobody half made walks in";
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("\"Nowhere\""), std::string::npos) << said[0];
+    engine::Console::SetSink(nullptr);
 }
 
 }  // namespace

@@ -108,8 +108,7 @@ TEST_F(RoomHub, ALineFoundAllBoughtGivesItsKeyOnceAtStart) {
         auto& bunk = bunkObject->AddComponent<BunkController>();
         engine::Object* zone = bunkObject->CreateChild("Zone");
         zone->AddComponent<SaveKeys>().keys = {{"Bunk_0", PlayerPrefsFormats::Int}};
-        zone->AddComponent<BuyableTriggerZone>();
-        bunk.buyableZone = zone;
+        bunk.buyableZone = &zone->AddComponent<BuyableTriggerZone>();
         line.bunks.emplace_back(&bunk);
         line.Initilize("Infection", 1, true);
         root->SetActive(true);

@@ -5,7 +5,12 @@
 
 #include "engine/core/console.h"
 #include "engine/prefs/prefs_store.h"
+#include "hospital/beds/bunk_controller.h"
+#include "hospital/config/costs_config.h"
+#include "hospital/saves/bunk_save_key_filler.h"
 #include "hospital/saves/save_keys.h"
+#include "hospital/zones/buyable_trigger_zone.h"
+#include "shell/level/level_link_hub.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -94,6 +99,48 @@ TEST_F(SavedKeys, AKeyListedTwiceIsReportedAndTheFirstRowCounts) {
     EXPECT_EQ(keys->Ints().size(), 1u);
     EXPECT_EQ(keys->GetFirstIntKey(), 2);
     EXPECT_EQ(keys->Floats().size(), 1u) << "another format is another entry";
+}
+
+TEST_F(SavedKeys, EachBunkIsKeptUnderItsRoomAndNumberAsTheFillerNamesIt) {
+    world->Prefs().SetInt("Plague_Bunk_4", 0);  // bought in an earlier run
+    engine::Object* hubObject = scene->CreateRoot("LevelLinkHub");
+    hubObject->SetActive(false);
+    auto costs = std::make_shared<CostsConfig>();
+    costs->bunkCost = {{"Plague", {50, 60, 70, 80, 90, 100}}};
+    hubObject->AddComponent<LevelLinkHub>().parameters = {costs};
+    hubObject->SetActive(true);
+    auto lay = [&](int index) -> BunkController& {
+        engine::Object* object = scene->CreateRoot("Bunk");
+        object->SetActive(false);
+        auto& bunk = object->AddComponent<BunkController>();
+        bunk.roomName = "Plague";
+        bunk.bunkZoneNumber = index;
+        bunk.isFree = true;
+        engine::Object* zone = object->CreateChild("Zone");
+        auto& keys = zone->AddComponent<SaveKeys>();
+        bunk.buyableZone = &zone->AddComponent<BuyableTriggerZone>();
+        auto& filler = object->AddComponent<BunkSaveKeyFiller>();
+        filler.bunkIndex = index;
+        filler.bunkController = &bunk;
+        filler.saveKeys = &keys;
+        EXPECT_TRUE(filler.FillKeys());
+        object->SetActive(true);
+        return bunk;
+    };
+    BunkController& restored = lay(4);
+    BunkController& other = lay(5);
+    Frames(2);
+    EXPECT_EQ(BunkSaveKeyFiller::KeyOf("Plague", 4), "Plague_Bunk_4");
+    EXPECT_TRUE(restored.IsBought()) << "its zone read the saved 0 under its own key";
+    EXPECT_TRUE(restored.IsBoughtInSaves());
+    EXPECT_FALSE(other.IsBought());
+    EXPECT_EQ(other.BuyableZone()->CurrentCost(), 100);
+    EXPECT_FALSE(world->Prefs().HasKey("Plague_Bunk_5"));
+
+    auto& lone = scene->CreateRoot("Lone")->AddComponent<BunkSaveKeyFiller>();
+    const auto lines = ConsoleLines([&] { EXPECT_FALSE(lone.FillKeys()); });
+    ASSERT_EQ(lines.size(), 1u) << "it says what it lacks";
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -46,6 +46,74 @@ TEST_P(AssistantReach, ArrivesAtASeatedPatientWithinItsRadiusOnTheFirstPass) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, AssistantReach, ::testing::Values(Reach{1.5f, true}, Reach{1.7f, false}));
 
+TEST_F(AssistantWalk, EveryErrandTestsArrivalAndItsKeepConditionOnThePassThatReTargets) {
+    // Starting an errand stops the walk before it, which leaves the agent's destination at the assistant's
+    // feet: the first pass always re-targets, and must still see an arrival or a reason to give up.
+    enum class Kind { Patient, Bunk, Stand };
+    struct Row {
+        Kind kind;
+        bool keepHolds;
+        float distance;
+        int arrived, failed;
+    };
+    PatientController& patient = SeatedPatient();
+    BunkController& bunk = Bunk({2, 0, -3});
+    MedicineStandController& stand = Stand(MedicineType::Bandage, {-3, 0, -3}, 3);
+    auto at = [&](Kind kind) -> engine::Object& {
+        switch (kind) {
+            case Kind::Patient:
+                return patient.GetObject();
+            case Kind::Bunk:
+                return bunk.GetObject();
+            case Kind::Stand:
+                return stand.GetObject();
+        }
+        return patient.GetObject();
+    };
+    AssistantMovement& walker = Walker({0, 0, 0});
+    walker.medicineStands = {{MedicineType::Bandage, &stand}};
+    Frames(1);
+    for (const Row& row : {Row{Kind::Patient, true, 1.5f, 1, 0}, Row{Kind::Patient, false, 4, 0, 1},
+                           Row{Kind::Bunk, true, 2, 1, 0}, Row{Kind::Bunk, false, 4, 0, 1},
+                           Row{Kind::Stand, true, 1.4f, 1, 0}, Row{Kind::Stand, false, 4, 0, 1}}) {
+        SCOPED_TRACE(static_cast<int>(row.kind) * 2 + (row.keepHolds ? 0 : 1));
+        const glm::vec3 target = at(row.kind).Position();
+        walker.StopCurrentMove();
+        walker.GetObject().SetPosition(target + glm::vec3(row.distance, 0, 0));
+        walker.Agent()->Warp(walker.GetObject().Position());
+        Frames(1);
+        int arrived = 0, failed = 0;
+        auto done = [&] { ++arrived; };
+        auto gaveUp = [&] { ++failed; };
+        switch (row.kind) {
+            case Kind::Patient:
+                walker.GoToPatient(patient, row.keepHolds ? PatientState::WaitDoctor : PatientState::Dropped,
+                                   PatientState::Dropped, done, gaveUp);
+                break;
+            case Kind::Bunk:
+                bunk.isFree = row.keepHolds;
+                walker.GoToBunk(bunk, done, gaveUp);
+                break;
+            case Kind::Stand:
+                walker.GoToMedicineStand(MedicineType::Bandage, &patient, done, gaveUp);
+                break;
+        }
+        EXPECT_EQ(arrived, row.arrived) << "decided inside the call, on the re-targeting pass";
+        EXPECT_EQ(failed, row.failed);
+        if (row.arrived) {
+            EXPECT_LT(glm::distance(walker.Agent()->Destination(), target), 0.01f) << "that pass re-targeted";
+        } else {
+            EXPECT_FALSE(walker.IsMoving()) << "a failed errand stops";
+        }
+        if (row.kind == Kind::Bunk && row.keepHolds) {
+            // The stand's errand needs a patient waiting for medicine: lay it on the bunk for that row.
+            bunk.TryPlacePatient(false, patient);
+            ASSERT_EQ(patient.State(), PatientState::WaitMedicine);
+        }
+        if (row.kind == Kind::Stand && row.keepHolds) patient.SetState(PatientState::WaitDoctor);
+    }
+}
+
 TEST_F(AssistantWalk, AnErrandStartedByAFailureCallbackKeepsRunning) {
     PatientController& patient = SeatedPatient();
     AssistantMovement& walker = Walker({4, 0, 4});

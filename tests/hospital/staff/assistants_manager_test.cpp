@@ -61,22 +61,21 @@ TEST_F(StaffManager, AHireInPlayIsCountedOnce) {
     EXPECT_TRUE(staff->IsAssistantAvailableToBuy(1));
 }
 
-TEST_F(StaffManager, AHireCountsAsLiveOnlyTwoSecondsAfterItsOwnLevelStarted) {
-    staff->boughtSaveKeys = &Keys("Staff_Trauma");
+TEST_F(StaffManager, AHireCountsAsMadeInPlayOnlyTwoSecondsAfterItsLevelStarted) {
     Assistants(2);
     int hiredEvents = 0;
     AssistantsManager::onAssitantHired().Subscribe([&hiredEvents] { ++hiredEvents; });
+    Seconds(5);  // the game ran a while before this level began, as after a teleport
     Open({});
-    Seconds(3);
-    // A level that starts late in the run, as after a teleport.
-    hub->GetObject().GetComponent<LevelController>()->EnableMainSceneTechnology();
-    Seconds(1);
+    Frames(1);
+    ASSERT_GT(LevelController::SceneLoadTime(), 4.9);
     staff->UnlockAssistant();
-    EXPECT_EQ(hiredEvents, 0) << "within two seconds of the level's start a hire is a replay";
-    Seconds(1.2);
+    EXPECT_EQ(Hired(), 1);
+    EXPECT_EQ(hiredEvents, 0) << "five seconds into the game, but within the level's first two";
+    Seconds(2.1);
     staff->UnlockAssistant();
-    EXPECT_EQ(hiredEvents, 1);
     EXPECT_EQ(Hired(), 2);
+    EXPECT_EQ(hiredEvents, 1);
 }
 
 class VipAssistant : public StaffTest {

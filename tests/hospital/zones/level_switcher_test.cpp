@@ -48,6 +48,7 @@ protected:
         world->Scenes().CreateScene("Shell", [this](engine::Scene& shell) {
             hud = &testing_support::BuildTestShell(shell, {"Level_A", "Level_B"});
         });
+        changes.clear();
         GameParametersHub::onLevelChanged().Subscribe([this](int from, int to) {
             changes.push_back({from, to, world->GetTime().time});
         });
@@ -105,6 +106,49 @@ TEST_F(Teleport, SavesTheLevelSwitchesOnceAndTheHudShowsTheWalletAgain) {
     PlayerMoney::AddMoney(5);
     EXPECT_EQ(hud->_cashText->GetText(), "255") << "bound to the wallet by the new level";
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(Teleport, ASwitchThatCannotFinishNoLongerCountsAsOne) {
+    enum class Odd { UnknownScene, TeleportGoneFirst, LoadedCallbackReplaced, NoLevelManager };
+    for (Odd odd :
+         {Odd::UnknownScene, Odd::TeleportGoneFirst, Odd::LoadedCallbackReplaced, Odd::NoLevelManager}) {
+        SCOPED_TRACE(static_cast<int>(odd));
+        TearDown();
+        SetUp();
+        errors.clear();
+        LevelManager& manager =
+            *TKGUI::i()->GetObject().GetScene()->FindRoot("Game")->GetComponent<LevelManager>();
+        manager.levelsPreset->levels.push_back({"Level_Missing"});  // listed, never registered
+        Seconds(2);
+        engine::Object& teleportObject = *Player().Parent()->FindChild("Teleport");
+        auto& teleport = *teleportObject.GetComponent<LevelSwitcher>();
+        if (odd == Odd::UnknownScene) teleport.levelIndex = 2;
+        if (odd == Odd::NoLevelManager) teleport.levelManager.Reset();
+
+        teleport.OnTriggerEnter(*Player().GetComponent<engine::CharacterController>());
+        ASSERT_TRUE(LevelSwitcher::IsSwitching());
+        if (odd == Odd::TeleportGoneFirst) {
+            teleportObject.SetActive(false);
+            engine::Destroy(&teleportObject);
+        }
+        Frames(3);
+        if (odd == Odd::LoadedCallbackReplaced) manager.OnLoaded([] {});
+        Seconds(3);
+
+        EXPECT_FALSE(LevelSwitcher::IsSwitching());
+        if (odd == Odd::LoadedCallbackReplaced) {
+            EXPECT_EQ(LevelScene(), "Level_B") << "the switch itself went on";
+        }
+        if (odd == Odd::TeleportGoneFirst) {
+            EXPECT_EQ(LevelScene(), "Level_A") << "nothing switched";
+        }
+        if (odd == Odd::UnknownScene) {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("Level_Missing"), std::string::npos) << errors[0];
+        } else {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+        }
+    }
 }
 
 TEST_F(Teleport, OnlyAPurchaseMoreThanTwoSecondsIntoTheLevelIsMadeInPlay) {

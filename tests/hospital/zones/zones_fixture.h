@@ -40,6 +40,7 @@ protected:
     /// The rates of the examples: 20 a second at most, reached after 2 s of spending.
     void StartWith(const Start& start, const Build& extra = {}) {
         _start = start;
+        _extra = extra;
         // The wallet loads its balance from the profile when it starts, as in the first scene.
         world->Prefs().SetInt(PlayerMoney::kSaveKey, start.money);
         StartLevel([&](engine::Object& stage, LevelLinkHub& hub) {
@@ -56,7 +57,8 @@ protected:
         doctor->SetPosition(kAway);
         Frames(3);
     }
-    /// Quits as the app does (the wallet asks for its save on the way out) and starts the level again.
+    /// Quits as the app does (the wallet asks for its save on the way out) and starts the level again, built
+    /// as before.
     void Restart() {
         const int money = PlayerMoney::Money();
         world->Prefs().Save();
@@ -67,7 +69,7 @@ protected:
         boughtEvents = 0;
         Start again = _start;
         again.money = money;
-        StartWith(again);
+        StartWith(again, Build(_extra));
     }
     int PriceShown() const { return std::stoi(zone->currentCostText->GetText()); }
     bool Stored() const { return world->Prefs().HasKey(kKey); }
@@ -79,6 +81,7 @@ protected:
 
 private:
     Start _start;
+    Build _extra;
 };
 
 }  // namespace testing_support
