@@ -38,7 +38,7 @@ Owner OwnerOf(const BuyableTriggerZone& zone) {
         if (Holds(hub->sectorOnAnotherSceneOpenZones, zone)) return {"teleport", hub->RoomName()};
     }
     for (BunkController* bunk : AllInScenes<BunkController>(world, true))
-        if (bunk->BuyableZone().Get() == &object) return {"bunk", bunk->RoomName()};
+        if (bunk->BuyableZone().Get() == &zone) return {"bunk", bunk->RoomName()};
     for (AssistantsStand* desk : AllInScenes<AssistantsStand>(world, true))
         if (desk->buyableZone.Get() == &zone) return {"desk", desk->roomName};
     return {};
