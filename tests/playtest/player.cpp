@@ -33,7 +33,8 @@ constexpr double kReplanSeconds = .5;
 /// Something he could not reach is left alone this long.
 constexpr double kGiveUpSeconds = 30;
 constexpr double kWalkSeconds = 30;
-constexpr double kRingSeconds = 4;
+/// A path that ends this near its target (measured flat) leads there: stands and beds are off the mesh.
+constexpr float kNearEnough = 1.6f;
 
 float Flat(glm::vec3 a, glm::vec3 b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
@@ -194,12 +195,11 @@ bool Player::Treat(BunkController& bunk) {
     // What is on his hands first; then one trip to a stand for each need he lacks.
     for (MedicineType need : patient->ActivatedStatuses()) {
         if (inventory->IsItemTypeExistedOnHands(need)) continue;
-        MedicineStandController* stand = nullptr;
+        std::vector<MedicineStandController*> stands;
         for (MedicineStandController* s : Active<MedicineStandController>(_play))
-            if (s->GetMedicineType() == need && !s->IsLocked() && s->takeZone && Reachable(s->GetObject()) &&
-                (!stand || Flat(s->GetObject().Position(), Position()) <
-                               Flat(stand->GetObject().Position(), Position())))
-                stand = s;
+            if (s->GetMedicineType() == need && !s->IsLocked() && s->takeZone && Reachable(s->GetObject()))
+                stands.push_back(s);
+        MedicineStandController* stand = Nearest(stands);
         if (!stand) return false;
         const glm::vec3 ring = stand->takeZone->GetObject().Position();
         if (!WalkUntil([ring] { return ring; }, [&] { return inventory->IsItemTypeExistedOnHands(need); },
@@ -262,13 +262,10 @@ PatientController* Player::WaitingPatient() const {
 }
 
 BunkController* Player::FreeBunk(const PatientController& patient) const {
-    BunkController* best = nullptr;
+    std::vector<BunkController*> free;
     for (BunkController* bunk : Active<BunkController>(_play))
-        if (bunk->CanPlacePatient(true, patient) && Reachable(bunk->GetObject()) &&
-            (!best ||
-             Flat(bunk->GetObject().Position(), Position()) < Flat(best->GetObject().Position(), Position())))
-            best = bunk;
-    return best;
+        if (bunk->CanPlacePatient(true, patient) && Reachable(bunk->GetObject())) free.push_back(bunk);
+    return Nearest(free);
 }
 
 BunkController* Player::BunkToTreat() const {
@@ -282,13 +279,10 @@ BunkController* Player::BunkToTreat() const {
 }
 
 CashController* Player::NearestPile() const {
-    CashController* best = nullptr;
+    std::vector<CashController*> piles;
     for (CashController* pile : Active<CashController>(_play))
-        if (!pile->IsCollected() && Reachable(pile->GetObject()) &&
-            (!best ||
-             Flat(pile->GetObject().Position(), Position()) < Flat(best->GetObject().Position(), Position())))
-            best = pile;
-    return best;
+        if (!pile->IsCollected() && Reachable(pile->GetObject())) piles.push_back(pile);
+    return Nearest(piles);
 }
 
 BuyableTriggerZone* Player::AffordableZone() const {
@@ -297,9 +291,19 @@ BuyableTriggerZone* Player::AffordableZone() const {
     for (BuyableTriggerZone* zone : Active<BuyableTriggerZone>(_play))
         if (zone->Currency() == MoneyType::Money && !zone->IsBought() && !zone->IsLocked() &&
             zone->CurrentCost() > 0 && zone->CurrentCost() <= money && Reachable(zone->GetObject()) &&
-            (!best || zone->CurrentCost() < best->CurrentCost()))
+            (!best || zone->CurrentCost() < best->CurrentCost()) &&
+            WalkingDistance(zone->GetObject().Position()) < kUnreachable)
             best = zone;
     return best;
+}
+
+float Player::WalkingDistance(glm::vec3 target) const {
+    engine::NavPath path;
+    const engine::NavPathStatus status = engine::NavMesh::CalculatePath(Position(), target, path);
+    if (status != engine::NavPathStatus::Complete || path.corners.empty() ||
+        Flat(path.corners.back(), target) > kNearEnough)
+        return kUnreachable;
+    return path.Length();
 }
 
 }  // namespace playtest

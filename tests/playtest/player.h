@@ -60,6 +60,24 @@ public:
     /// The cheapest zone that is shown, open and unbought, priced in money the wallet holds.
     BuyableTriggerZone* AffordableZone() const;
 
+    /// The walk there along the mesh; infinite when the mesh leads nowhere near it (a room not yet open).
+    float WalkingDistance(glm::vec3 target) const;
+    /// Of these, the nearest he can walk to; null when he can walk to none.
+    template <class T>
+    T* Nearest(const std::vector<T*>& candidates) const {
+        T* best = nullptr;
+        float bestDistance = 0;
+        for (T* candidate : candidates) {
+            const float d = WalkingDistance(candidate->GetObject().Position());
+            if (d < kUnreachable && (!best || d < bestDistance)) {
+                best = candidate;
+                bestDistance = d;
+            }
+        }
+        return best;
+    }
+    static constexpr float kUnreachable = 1e9f;
+
     /// Things that could not be reached are left alone for a while.
     void Forget() { _unreachable.clear(); }
 

@@ -147,10 +147,25 @@ NavBakeStats NavWorld::Bake(Object& root, const NavBakeSettings& s) {
         return stats;
     if (!rcErodeWalkableArea(&w.context, cfg.walkableRadius, *w.compact)) return stats;
     for (NavObstacle* ob : obstacles) {
-        const glm::vec3 c = ob->GetObject().TransformPoint(ob->center);
-        const glm::vec3 half = glm::abs(ob->size * ob->GetObject().LossyScale()) * 0.5f;
-        const glm::vec3 lo = c - half, hi = c + half;
-        rcMarkBoxArea(&w.context, Ptr(lo), Ptr(hi), kDoorArea, *w.compact);
+        // The box turns with its object: a bed across the room marks the floor across the room.
+        const Object& o = ob->GetObject();
+        const glm::vec3 half = ob->size * 0.5f;
+        float corners[4 * 3];
+        const glm::vec2 signs[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+        float low = 1e30f, high = -1e30f;
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec3 p =
+                o.TransformPoint(ob->center + glm::vec3(signs[i].x * half.x, 0, signs[i].y * half.z));
+            corners[i * 3] = p.x;
+            corners[i * 3 + 1] = p.y;
+            corners[i * 3 + 2] = p.z;
+        }
+        for (float dy : {-half.y, half.y}) {
+            const float y = o.TransformPoint(ob->center + glm::vec3(0, dy, 0)).y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        rcMarkConvexPolyArea(&w.context, corners, 4, low, high, kDoorArea, *w.compact);
     }
     if (!rcBuildDistanceField(&w.context, *w.compact)) return stats;
     if (!rcBuildRegions(&w.context, *w.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return stats;
@@ -233,8 +248,10 @@ void NavWorld::FindDoorPolygons(Door& door) {
     door.polygons.clear();
     NavObstacle* ob = door.obstacle.Get();
     if (!ob || !_mesh) return;
-    const glm::vec3 c = ob->GetObject().TransformPoint(ob->center);
-    const glm::vec3 half = glm::abs(ob->size * ob->GetObject().LossyScale()) * 0.5f + glm::vec3(0.2f);
+    const Object& o = ob->GetObject();
+    // In the obstacle's own space, with a margin of 0.2 in the world's.
+    const glm::vec3 scale = glm::max(glm::abs(o.LossyScale()), glm::vec3(1e-6f));
+    const glm::vec3 half = ob->size * 0.5f + glm::vec3(0.2f) / scale;
     const dtNavMesh& mesh = *_mesh;
     const dtMeshTile* tile = mesh.getTile(0);
     if (!tile || !tile->header) return;
@@ -248,7 +265,7 @@ void NavWorld::FindDoorPolygons(Door& door) {
             centroid += glm::vec3(p[0], p[1], p[2]);
         }
         centroid /= static_cast<float>(poly.vertCount);
-        if (glm::all(glm::lessThanEqual(glm::abs(centroid - c), half)))
+        if (glm::all(glm::lessThanEqual(glm::abs(o.InverseTransformPoint(centroid) - ob->center), half)))
             door.polygons.push_back(base | static_cast<dtPolyRef>(i));
     }
 }

@@ -121,6 +121,30 @@ TEST_F(Navigation, AClosedDoorSendsPathsRoundTheOtherOrFailsAndOpeningRestoresTh
     EXPECT_NEAR(path.Length(), direct, 0.01);
 }
 
+TEST_F(Navigation, AClosedAreaTurnsWithItsObject) {
+    // A long thin box turned a quarter lies across x: it closes points along x, not along z.
+    Object* bed = level->CreateChild("Bed");
+    bed->SetPosition({3, 0, 2});
+    bed->SetEuler({0, -90, 0});
+    auto& footprint = bed->AddComponent<NavObstacle>();
+    footprint.size = {1.1f, 2, 4};
+    ASSERT_TRUE(NavMesh::Bake(*level).ok);
+    footprint.SetBlocked(true);
+    struct Row {
+        glm::vec3 goal;
+        bool closed;
+    };
+    for (const Row& row : {Row{{4.6f, 0, 2}, true}, Row{{1.4f, 0, 2}, true}, Row{{3, 0, 3.4f}, false},
+                           Row{{3, 0, .6f}, false}}) {
+        NavPath path;
+        NavMesh::CalculatePath({-5, 0, 2}, row.goal, path);
+        ASSERT_FALSE(path.corners.empty());
+        const glm::vec3 end = path.corners.back();
+        const float missed = glm::length(glm::vec2(end.x - row.goal.x, end.z - row.goal.z));
+        EXPECT_EQ(missed > .3f, row.closed) << row.goal.x << ", " << row.goal.z << " missed by " << missed;
+    }
+}
+
 TEST_F(Navigation, AnAgentWalksRoundAClosedDoor) {
     WallWithTwoDoors();
     ASSERT_TRUE(NavMesh::Bake(*level).ok);

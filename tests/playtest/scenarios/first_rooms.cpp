@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/navigation/nav_mesh.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/world.h"
 #include "hospital/beds/bunk_controller.h"
+#include "hospital/cash/cash_controller.h"
 #include "hospital/patients/patient_controller.h"
 #include "hospital/player/player_inventory.h"
 #include "hospital/saves/save_keys.h"
@@ -192,18 +194,43 @@ void FirstRooms::Step() {
     if (inventory->PatientOnHands()) {
         const PatientController* carried = inventory->TakenPatients().back().Get();
         if (BunkController* bunk = carried ? _player.FreeBunk(*carried) : nullptr) {
-            _player.LayOnBunk(*bunk);
+            bool ok = _player.LayOnBunk(*bunk);
+            if (getenv("FR_TRACE")) fprintf(stderr, " lay %s %d\n", bunk->GetObject().Name().c_str(), ok);
             return;
         }
     }
+    const bool trace = getenv("FR_TRACE");
+    if (trace)
+        fprintf(stderr, "%.1f at %.1f %.1f money %d\n", Now(_play), _player.Position().x,
+                _player.Position().z, PlayerMoney::Money());
     if (BunkController* bunk = _player.BunkToTreat()) {
-        _player.Treat(*bunk);
+        bool ok = _player.Treat(*bunk);
+        if (trace) fprintf(stderr, " treat %s %d\n", bunk->GetObject().Name().c_str(), ok);
     } else if (CashController* pile = _player.NearestPile()) {
-        _player.Collect(*pile);
+        glm::vec3 pp = pile->GetObject().Position();
+        bool ok = _player.Collect(*pile);
+        if (trace && !ok) {
+            fprintf(stderr, " pile at %.2f %.2f %.2f\n", pp.x, pp.y, pp.z);
+            engine::NavPath path;
+            int st = (int)engine::NavMesh::CalculatePath(_player.Position(), pp, path);
+            fprintf(stderr, "  path %d:", st);
+            for (auto c : path.corners) fprintf(stderr, " (%.2f %.2f)", c.x, c.z);
+            fprintf(stderr, "\n");
+            for (BunkController* b : AllInScenes<BunkController>(_play.World())) {
+                auto q = b->GetObject().Position();
+                if (glm::length(glm::vec2(q.x - pp.x, q.z - pp.z)) < 4)
+                    fprintf(stderr, "  bunk %s at %.2f %.2f bought %d\n", b->GetObject().Name().c_str(), q.x,
+                            q.z, b->IsBought());
+            }
+            _play.Shot("stuck");
+        }
+        if (trace) fprintf(stderr, " collect %d\n", ok);
     } else if (BuyableTriggerZone* zone = _player.AffordableZone()) {
+        if (trace) fprintf(stderr, " buy %s %d\n", zone->GetObject().Name().c_str(), zone->CurrentCost());
         Buy(*zone);
     } else if (PatientController* patient = _player.WaitingPatient()) {
-        _player.LiftPatient(*patient);
+        bool ok = _player.LiftPatient(*patient);
+        if (trace) fprintf(stderr, " lift %d\n", ok);
     } else {
         _play.Frames(30);
     }

@@ -24,13 +24,11 @@ void Treatment(playtest::Playtest& play) {
     playtest::Player player(play);
     play.Check("lobby, then the HUD", player.EnterPlay());
 
-    // The nearest stand that is open.
-    MedicineStandController* stand = nullptr;
+    // The nearest stand that he can walk to.
+    std::vector<MedicineStandController*> stands;
     for (MedicineStandController* s : testing_support::AllInScenes<MedicineStandController>(play.World()))
-        if (!s->IsLocked() && s->takeZone &&
-            (!stand || glm::distance(s->GetObject().Position(), player.Position()) <
-                           glm::distance(stand->GetObject().Position(), player.Position())))
-            stand = s;
+        if (!s->IsLocked() && s->takeZone) stands.push_back(s);
+    MedicineStandController* stand = player.Nearest(stands);
     play.Check("a stand with medicine in the hall", stand != nullptr);
     if (!stand) return;
     const glm::vec3 zone = stand->takeZone->GetObject().Position();
