@@ -147,9 +147,11 @@ NavBakeStats NavWorld::Bake(Object& root, const NavBakeSettings& s) {
         return stats;
     if (!rcErodeWalkableArea(&w.context, cfg.walkableRadius, *w.compact)) return stats;
     for (NavObstacle* ob : obstacles) {
-        // The box turns with its object: a bed across the room marks the floor across the room.
+        // The box turns with its object: a bed across the room marks the floor across the room. It is marked
+        // after the walls were eroded, so it grows by the agents' radius here: paths keep that far off it.
         const Object& o = ob->GetObject();
-        const glm::vec3 half = ob->size * 0.5f;
+        const glm::vec3 scale = glm::max(glm::abs(o.LossyScale()), glm::vec3(1e-6f));
+        const glm::vec3 half = ob->size * 0.5f + glm::vec3(s.agentRadius, 0, s.agentRadius) / scale;
         float corners[4 * 3];
         const glm::vec2 signs[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
         float low = 1e30f, high = -1e30f;

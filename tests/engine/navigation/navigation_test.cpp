@@ -143,6 +143,14 @@ TEST_F(Navigation, AClosedAreaTurnsWithItsObject) {
         const float missed = glm::length(glm::vec2(end.x - row.goal.x, end.z - row.goal.z));
         EXPECT_EQ(missed > .3f, row.closed) << row.goal.x << ", " << row.goal.z << " missed by " << missed;
     }
+    // A path past it keeps an agent's radius off its long side, as it does off walls.
+    NavPath past;
+    ASSERT_EQ(NavMesh::CalculatePath({-5, 0, 2}, {8, 0, 2}, past), NavPathStatus::Complete);
+    for (const glm::vec3& corner : past.corners) {
+        if (corner.x > 1 && corner.x < 5) {
+            EXPECT_GT(std::abs(corner.z - 2), .55f + .25f) << corner.x;
+        }
+    }
 }
 
 TEST_F(Navigation, AnAgentWalksRoundAClosedDoor) {
