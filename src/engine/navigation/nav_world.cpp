@@ -293,6 +293,21 @@ void NavWorld::ApplyObstacle(NavObstacle& obstacle) {
                 _mesh->setPolyFlags(ref, obstacle.Blocked() ? kWalk | kClosed : kWalk);
 }
 
+void NavWorld::TrackStall(NavAgent& agent, const glm::vec3& at, double dt) {
+    agent._passThroughFor = std::max(0.0, agent._passThroughFor - dt);
+    const bool going = agent._hasDestination && !agent._arrived && !agent._stopped && agent.speed > 0;
+    if (!going || glm::distance(at, agent._stallAnchor) > NavAgent::kStallDistance) {
+        agent._stallAnchor = at;
+        agent._stalledFor = 0;
+        return;
+    }
+    agent._stalledFor += dt;
+    if (agent._stalledFor >= NavAgent::kStallSeconds) {
+        agent._passThroughFor = NavAgent::kPassThroughSeconds;
+        agent._stalledFor = 0;
+    }
+}
+
 dtCrowdAgentParams NavWorld::ParamsOf(const NavAgent& agent, bool nearGoal) const {
     dtCrowdAgentParams p{};
     p.radius = agent.radius;
@@ -374,7 +389,7 @@ void NavWorld::Update() {
         const bool nearGoal =
             agent._hasDestination && glm::distance(glm::vec3(ag->npos[0], ag->npos[1], ag->npos[2]),
                                                    agent._destination) < NavAgent::kGoalReach;
-        const dtCrowdAgentParams params = ParamsOf(agent, nearGoal);
+        const dtCrowdAgentParams params = ParamsOf(agent, nearGoal || agent._passThroughFor > 0);
         _crowd->updateAgentParameters(agent._slot, &params);
     }
     const float dt = static_cast<float>(World::Current().GetTime().deltaTime);
@@ -398,6 +413,7 @@ void NavWorld::Update() {
             o.SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
         }
         agent._syncedVersion = o.TransformVersion();
+        TrackStall(agent, at, dt);
         if (agent._hasDestination && !agent._arrived &&
             glm::distance(at, agent._destination) <= std::max(agent.stoppingDistance, 0.005f)) {
             agent._arrived = true;

@@ -165,4 +165,29 @@ TEST_F(Navigation, AnAgentWalksRoundAClosedDoor) {
     EXPECT_LT(glm::distance(agent.GetObject().Position(), glm::vec3(5, 0, -6)), 0.1f);
 }
 
+TEST_F(Navigation, AgentsMeetingHeadOnInANarrowDoorwayAllGetThrough) {
+    // A wall across the level at x = 0 with one doorway that takes one agent at a time.
+    Put({0, 1, -5.5f}, {0.3f, 2, 10});
+    Put({0, 1, 5.5f}, {0.3f, 2, 10});
+    ASSERT_TRUE(NavMesh::Bake(*level).ok);
+    struct Walk {
+        glm::vec3 from, to;
+    };
+    const std::vector<Walk> walks = {{{-4, 0, 0}, {4, 0, .3f}},
+                                     {{-5, 0, .5f}, {5, 0, -.3f}},
+                                     {{4, 0, 0}, {-4, 0, -.3f}},
+                                     {{5, 0, -.5f}, {-5, 0, .3f}}};
+    std::vector<NavAgent*> agents;
+    for (const Walk& walk : walks) {
+        NavAgent& agent = Agent(walk.from);
+        agent.SetDestination(walk.to);
+        agents.push_back(&agent);
+    }
+    Seconds(30);
+    for (size_t i = 0; i < agents.size(); ++i)
+        EXPECT_LT(glm::distance(agents[i]->GetObject().Position(), walks[i].to), 0.1f)
+            << "agent " << i << " at " << agents[i]->GetObject().Position().x << ", "
+            << agents[i]->GetObject().Position().z;
+}
+
 }  // namespace
