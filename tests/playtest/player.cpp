@@ -31,7 +31,12 @@ constexpr float kStickReach = 70;
 constexpr float kCornerReach = .25f;
 constexpr double kReplanSeconds = .5;
 /// Something he could not reach is left alone this long.
-constexpr double kGiveUpSeconds = 30;
+constexpr double kGiveUpSeconds = 120;
+/// Walking, he should cover this much each such time; held up this many times in a row, he gives up.
+constexpr float kProgress = .1f;
+constexpr double kProgressSeconds = 1;
+constexpr int kBlockedChecks = 4;
+constexpr double kSidestepSeconds = .4;
 constexpr double kWalkSeconds = 30;
 /// A path that ends this near its target (measured flat) leads there: stands and beds are off the mesh.
 constexpr float kNearEnough = 1.6f;
@@ -83,6 +88,12 @@ bool Player::WalkUntil(const std::function<glm::vec3()>& target, const std::func
     size_t corner = 0;
     double planned = -1;
     bool held = done();
+    // Held up by what the mesh does not know (a barrier, a bed bought on the way), he steps aside and tries
+    // again, as a player would; stuck every time, he gives up.
+    glm::vec3 lastCheck = Position();
+    double checked = 0, sidestepUntil = -1;
+    int blocked = 0;
+    float side = 1;
     for (double t = 0; t < maxSeconds && !held; t += kFrame) {
         engine::Object* doctor = Doctor();
         const engine::Camera* camera = engine::Camera::Main();
@@ -100,13 +111,30 @@ bool Player::WalkUntil(const std::function<glm::vec3()>& target, const std::func
                                   ? path.corners[corner]
                                   : goal;
         const bool stand = Flat(at, goal) < standWithin;
+        if (!stand && pressed && t - checked >= kProgressSeconds) {
+            blocked = Flat(at, lastCheck) < kProgress ? blocked + 1 : 0;
+            if (blocked >= kBlockedChecks) break;
+            if (blocked > 0) {
+                sidestepUntil = t + kSidestepSeconds;
+                side = -side;
+            }
+            lastCheck = at;
+            checked = t;
+        } else if (!pressed || stand) {
+            lastCheck = at;
+            checked = t;
+        }
         if (stand && pressed) {
             _play.Release();
             pressed = false;
         } else if (!stand) {
             const glm::vec3 way = aim - at;
-            const glm::vec3 step =
+            glm::vec3 step =
                 Flat(aim, at) > 1e-3f ? glm::normalize(glm::vec3(way.x, 0, way.z)) : glm::vec3(0);
+            if (t < sidestepUntil) {
+                step = glm::vec3(-step.z, 0, step.x) * side;
+                planned = -1;  // a new path from where the step ends
+            }
             const glm::vec3 a = camera->WorldToScreenPoint(at);
             const glm::vec3 b = camera->WorldToScreenPoint(at + step);
             const glm::vec2 screenWay{b.x - a.x, b.y - a.y};
