@@ -44,6 +44,14 @@ Owner OwnerOf(const BuyableTriggerZone& zone) {
     return {};
 }
 
+/// The first integer key as the scene lists it; the object may not have woken to read it yet.
+std::string FirstIntKey(const SaveKeys* keys) {
+    if (keys)
+        for (const SaveKeyData& entry : keys->keys)
+            if (entry.format == PlayerPrefsFormats::Int) return entry.key;
+    return "";
+}
+
 void AddRoom(Purchases& purchases, const std::string& room) {
     if (!room.empty() &&
         std::find(purchases.rooms.begin(), purchases.rooms.end(), room) == purchases.rooms.end())
@@ -60,22 +68,26 @@ std::string ZoneRoom(const BuyableTriggerZone& zone) {
     return OwnerOf(zone).room;
 }
 
+std::string ZoneSaveKey(BuyableTriggerZone& zone) {
+    return FirstIntKey(zone.SafeSaveKeys());
+}
+
 Purchases ReadPurchases(engine::World& world, const std::string& room) {
     Purchases purchases;
     for (BuyableTriggerZone* zone : AllInScenes<BuyableTriggerZone>(world, true)) {
         if (zone->Currency() != MoneyType::Money) continue;
         const Owner owner = OwnerOf(*zone);
         if (!room.empty() && owner.room != room) continue;
-        SaveKeys* keys = zone->SafeSaveKeys();
-        if (!keys || keys->Ints().empty()) continue;
-        purchases.zoneKeys.push_back(keys->Ints().front().key);
+        const std::string key = FirstIntKey(zone->SafeSaveKeys());
+        if (key.empty()) continue;
+        purchases.zoneKeys.push_back(key);
         AddRoom(purchases, owner.room);
     }
     for (AssistantsManager* staff : AllInScenes<AssistantsManager>(world, true)) {
         if (!room.empty() && staff->RoomName() != room) continue;
-        SaveKeys* keys = staff->boughtSaveKeys.Get();
-        if (!keys || keys->Ints().empty()) continue;
-        purchases.hires.emplace_back(keys->Ints().front().key, static_cast<int>(staff->Assistants().size()));
+        const std::string key = FirstIntKey(staff->boughtSaveKeys.Get());
+        if (key.empty()) continue;
+        purchases.hires.emplace_back(key, static_cast<int>(staff->Assistants().size()));
         AddRoom(purchases, staff->RoomName());
     }
     return purchases;

@@ -18,6 +18,8 @@ namespace testing_support {
 std::string ZoneKind(const BuyableTriggerZone& zone);
 /// The room of the controller that owns the zone; empty for a zone of no room.
 std::string ZoneRoom(const BuyableTriggerZone& zone);
+/// The zone's remaining-price key as its scene names it; empty when it saves nothing.
+std::string ZoneSaveKey(BuyableTriggerZone& zone);
 
 struct Purchases {
     /// The remaining-price keys of the zones, written as 0 (bought).

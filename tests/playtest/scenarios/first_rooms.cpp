@@ -137,8 +137,7 @@ void Scan(StuckWatch& watch, Playtest& play) {
 }
 
 std::string SaveKeyOf(BuyableTriggerZone& zone) {
-    SaveKeys* keys = zone.SafeSaveKeys();
-    return keys && !keys->Ints().empty() ? keys->Ints().front().key : "";
+    return testing_support::ZoneSaveKey(zone);
 }
 
 BuyableTriggerZone* ZoneByKey(Playtest& play, const std::string& key) {
