@@ -245,6 +245,8 @@ const glm::mat4& Object::LocalToWorld() const {
         glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
                           glm::scale(glm::mat4(1), _localScale);
         _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+        _rotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
+        _lossyScale = _parent ? _parent->LossyScale() * _localScale : _localScale;
         _worldDirty = false;
     }
     return _localToWorld;
@@ -263,7 +265,8 @@ void Object::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Object::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    LocalToWorld();
+    return _rotation;
 }
 
 void Object::SetRotation(const glm::quat& q) {
@@ -271,7 +274,8 @@ void Object::SetRotation(const glm::quat& q) {
 }
 
 glm::vec3 Object::LossyScale() const {
-    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+    LocalToWorld();
+    return _lossyScale;
 }
 
 glm::vec3 Object::TransformPoint(const glm::vec3& p) const {

@@ -145,6 +145,9 @@ private:
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1};
     mutable glm::mat4 _localToWorld{1};
+    // Kept with the matrix: colliders ask for them every physics step, down deep hierarchies.
+    mutable glm::quat _rotation{1, 0, 0, 0};
+    mutable glm::vec3 _lossyScale{1};
     mutable bool _worldDirty = true;
     uint64_t _transformVersion = 1;
 };
