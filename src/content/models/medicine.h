@@ -12,9 +12,13 @@ using engine::render::Model;
 /// Height of one carried item: the next one of a stack sits this far above it.
 inline constexpr float kMedicineItemHeight = .2f;
 
-/// One carried item of the medicine: a box for tablets, a roll for bandages, a bottle for the rest.
+/// One carried item of the medicine, which is also its icon in a patient's need bubble: a red box of tablets,
+/// a roll of bandage, a red and white capsule (pill), a bottle of purple syrup (mixture), a syringe, a hand
+/// saw and a teal pack of surgical dressing; a plain bottle for medicines of later levels. Each fits a .4
+/// square and the stack's slot of kMedicineItemHeight.
 Model MedicineItem(MedicineType type);
-/// A shelf unit holding rows of the medicine, with a coloured top.
+/// An open cabinet with a coloured plinth and top: rows of the medicine on the top, where the camera sees
+/// them, and one more inside at the front.
 Model MedicineStand(MedicineType type, Color trim);
 /// A banded stack of notes.
 Model CashPile();

@@ -31,7 +31,6 @@ constexpr float kHandSize = .17f;
 constexpr float kArmSplay = 3;  // degrees away from the body
 constexpr float kNeckAboveWaist = .52f;
 constexpr float kHeadAboveNeck = .245f;
-constexpr float kHeadRadius = .40f;
 constexpr float kHeadTilt = 20;  // degrees back, so that the face shows to the camera above
 constexpr float kShadowRadius = .46f;
 
@@ -212,10 +211,7 @@ Model Head(const PersonLook& look, const Detail& d) {
     head.Append(Hair(look, d));
     if (look.role == Role::Doctor) head.Append(DoctorCap(d));
     if (look.role == Role::Nurse) head.Append(NurseCap());
-    // The pivot is the neck; the tilt is part of the rest pose, so a pose starts from no rotation.
-    Model onNeck;
-    onNeck.Append(head, {0, kHeadAboveNeck, 0});
-    return Model{}.Append(onNeck, glm::vec3(0), {-kHeadTilt, 0, 0});
+    return OnHeadCentre(head);
 }
 
 /// A rounded barrel: round shoulders and a soft waist read better than a box.
@@ -274,6 +270,13 @@ engine::Object& Part(engine::Object& parent, std::string_view name, const Model&
 }
 
 }  // namespace
+
+Model OnHeadCentre(const Model& aboutCentre) {
+    // The pivot is the neck; the tilt is part of the rest pose, so a pose starts from no rotation.
+    Model onNeck;
+    onNeck.Append(aboutCentre, {0, kHeadAboveNeck, 0});
+    return Model{}.Append(onNeck, glm::vec3(0), {-kHeadTilt, 0, 0});
+}
 
 void BuildPerson(engine::Object& root, const PersonLook& look) {
     const bool doctor = look.role == Role::Doctor;

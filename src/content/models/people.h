@@ -11,6 +11,7 @@
 
 #include <string_view>
 #include "engine/animation/people_poses.h"
+#include "engine/render/mesh_data.h"
 
 #include "content/models/palette.h"
 
@@ -57,5 +58,11 @@ inline constexpr float kDoctorScale = 4.f / 3.f;
 
 /// Builds the parts under `root` and a blob shadow on it.
 void BuildPerson(engine::Object& root, const PersonLook& look);
+
+/// Radius of a person's head, before the person's scale.
+inline constexpr float kHeadRadius = .40f;
+/// A model made about the head's centre, its face towards +Z, placed where the head part carries the head:
+/// above the neck and tilted back with it. Things worn on the head are made this way.
+engine::render::Model OnHeadCentre(const engine::render::Model& aboutCentre);
 
 }  // namespace content::models

@@ -15,7 +15,7 @@ namespace content {
 namespace {
 const std::map<std::string, std::function<void(engine::Scene&)>>& Builders() {
     static const std::map<std::string, std::function<void(engine::Scene&)>> builders{
-        {"Level_0", BuildLevel0}};
+        {"Level_0", BuildLevel0}, {"Level_1", BuildLevel1}};
     return builders;
 }
 }  // namespace

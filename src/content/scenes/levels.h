@@ -20,6 +20,7 @@ std::shared_ptr<LevelsPreset> ReadLevels(const TableFile& table);
 void RegisterLevels(engine::World& world, const LevelsPreset& levels);
 
 void BuildLevel0(engine::Scene& scene);
+void BuildLevel1(engine::Scene& scene);
 
 /// The level's start: the controller that records it, binds the HUD to the wallets and hides the loading
 /// overlay. It comes right after the level's hub.

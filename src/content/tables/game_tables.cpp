@@ -222,6 +222,9 @@ void RegisterGameTables(engine::Resources& resources, const GameTables& tables) 
     resources.Register<GameNamesAndIndexesData>(kGameTables, tables.names);
     resources.Register<GameLevelConfig>(kGameTables, tables.level);
     resources.Register<CostsConfig>(kGameTables, tables.costs);
+    auto prices = std::make_shared<TeleportPrices>();
+    prices->keys = tables.teleportKeys;
+    resources.Register<TeleportPrices>(kGameTables, prices);
 }
 
 GameTables ReadGameTables(const std::filesystem::path& folder, std::shared_ptr<LevelsPreset> levels) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/asset.h"
+
 class CostsConfig;
 class GameLevelConfig;
 class GameNamesAndIndexesData;
@@ -47,6 +49,15 @@ std::shared_ptr<GameLevelConfig> ReadGameLevelConfig(const TableFile& table,
 /// costs.toml, for the rooms of the world.
 std::shared_ptr<CostsConfig> ReadCostsConfig(const TableFile& table, const std::vector<std::string>& rooms,
                                              int bunksPerRoom, const GameLevelConfig& level);
+/// The keys that the teleport onward of each level costs, as the level scenes find them among the resources.
+struct TeleportPrices : engine::Asset {
+    std::vector<int> keys;
+    /// 0 for a level without a teleport onward.
+    int Onward(int level) const {
+        return level >= 0 && static_cast<size_t>(level) < keys.size() ? keys[static_cast<size_t>(level)] : 0;
+    }
+};
+
 /// All of them from a tables folder.
 GameTables ReadGameTables(const std::filesystem::path& folder, std::shared_ptr<LevelsPreset> levels);
 
