@@ -367,7 +367,10 @@ void FirstRooms::FromAPreparedProfile() {
 void FirstRooms::Teleports() {
     const std::vector<LevelSwitcher*> switchers = AllInScenes<LevelSwitcher>(_play.World(), true);
     if (switchers.empty()) {
-        _play.Report("teleport", "missing: the level has no teleport yet");
+        const std::vector<LevelManager*> levels = AllInScenes<LevelManager>(_play.World(), true);
+        const int count = levels.empty() ? 0 : levels.front()->TotalLevels();
+        _play.Report("teleport",
+                     fmt::format("missing: {} levels in the list, and no teleport in this one yet", count));
         return;
     }
     // The zone that shows the teleport is bought with the keys of the prepared profile.
