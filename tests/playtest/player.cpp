@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/cash/cash_controller.h"
+#include "hospital/economy/economic_manager.h"
 #include "hospital/medicine/medicine_stand_controller.h"
 #include "hospital/patients/patient_controller.h"
 #include "hospital/patients/patient_spawn_manager.h"
@@ -262,7 +263,7 @@ bool Player::StandInZone(BuyableTriggerZone& zone, const std::function<bool()>& 
     const glm::vec3 centre = zone.GetObject().Position();
     const auto over = [&] {
         return !ref || ref->IsBought() || !ref->GetObject().ActiveInHierarchy() || stop() ||
-               (ref->IsActivated() && PlayerMoney::Money() <= 0);
+               (ref->IsActivated() && EconomicManager::GetMoneyValue(ref->Currency()) <= 0);
     };
     const bool inside = WalkUntil([centre] { return centre; },
                                   [&] { return over() || (ref && ref->IsActivated()); }, kWalkSeconds, .15f);
