@@ -17,6 +17,7 @@ void BuildScreens(engine::Object& manager) {
     Placeholder(manager);
     AdvertBanner(manager);
     Hud(manager);
+    Boosters(manager);
     Lobby(manager);
     ReviewPrompt(manager);
     Toast(manager);

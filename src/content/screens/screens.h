@@ -17,6 +17,7 @@ class ScenePlaceholderOverlay;
 class AdvertCardOverlay;
 class AdvertBannerOverlay;
 class InAppReviewOverlay;
+class InGameBonusesOverlay;
 
 namespace content::screens {
 
@@ -36,6 +37,8 @@ FlyingItemsOverlay& FlyingItems(engine::Object& manager);
 AdvertCardOverlay& AdvertCard(engine::Object& manager);
 /// The slim house banner at the bottom centre, over a strip of its background colour.
 AdvertBannerOverlay& AdvertBanner(engine::Object& manager);
+/// The booster buttons, each waiting off the left edge until its booster is offered.
+InGameBonusesOverlay& Boosters(engine::Object& manager);
 /// The five-star rating window.
 InAppReviewOverlay& ReviewPrompt(engine::Object& manager);
 /// How many tips the house adverts take turns with: advert_tip_0 and on.
