@@ -89,6 +89,8 @@ void VipDayAssistant(engine::Object& root) {
 
 InGameBonuses& AddBoosters(engine::Scene& scene, LevelLinkHub& hub) {
     engine::Object* root = scene.CreateRoot("InGameBonuses");
+    // The module reads its list when it wakes: asleep until the list is made, also in a scene awake already.
+    root->SetActive(false);
     auto& boosters = root->AddComponent<InGameBonuses>();
     auto& effects = root->AddComponent<VipDayEffectsController>();
     hub.modules.emplace_back(&boosters);
@@ -116,6 +118,7 @@ InGameBonuses& AddBoosters(engine::Scene& scene, LevelLinkHub& hub) {
     };
     vipDay.onAdReward.Subscribe(&boosters, [apply] { apply(true); });
     vipDay.onDeactivated.Subscribe(&boosters, [apply] { apply(false); });
+    root->SetActive(true);
     return boosters;
 }
 
