@@ -18,6 +18,9 @@ void BuildScreens(engine::Object& manager) {
     AdvertBanner(manager);
     Hud(manager);
     Boosters(manager);
+    MinigameOverlay(manager);
+    HintOverlay(manager);
+    WheelScreen(manager);
     Lobby(manager);
     ReviewPrompt(manager);
     Toast(manager);

@@ -37,8 +37,6 @@ void Minigame::Awake() {
         _playerMovement = hub->GetModule<PlayerMovement>();
         _cameraMotion = hub->GetModule<CameraMotion>();
     }
-    if (CameraMotion* rig = _cameraMotion.Get())
-        if (engine::Camera* camera = rig->Camera()) _cameraContainer = &camera->GetObject();
     OnWake();
     LoadFromConfigs();
 }
@@ -72,6 +70,14 @@ void Minigame::StartGame() {
     _gameStarted = true;
     _giveReward = false;
     SetObjects(objectsOnGameStartState);
+    // The camera the rig drives, asked for now: the rig finds it once the level has started.
+    if (CameraMotion* rig = Rig())
+        if (engine::Camera* camera = rig->Camera()) {
+            _cameraContainer = &camera->GetObject();
+            // The game's camera sees the level from far off and clips what is near; a viewpoint is close.
+            _cameraNearClip = camera->nearClip;
+            camera->nearClip = std::min(camera->nearClip, kNearClip);
+        }
     if (engine::Object* camera = _cameraContainer.Get()) {
         _cameraStartPosition = camera->Position();
         _cameraStartRotation = camera->Rotation();
@@ -146,7 +152,10 @@ void Minigame::OnOutroComplete() {
                                      Kelvane::StatsWrapper::Pairs{{"sector", std::to_string(sectorId)},
                                                                   {"game", std::to_string(minigameId)}});
     }
-    if (CameraMotion* rig = Rig()) rig->SetEnabled(true);
+    if (CameraMotion* rig = Rig()) {
+        if (engine::Camera* camera = rig->Camera()) camera->nearClip = _cameraNearClip;
+        rig->SetEnabled(true);
+    }
     if (PlayerMovement* movement = Movement()) movement->SetEnabled(true);
     StopAllRoutines();
     onOutroComplete.Raise();

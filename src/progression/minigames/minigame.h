@@ -23,6 +23,8 @@ enum class TutorialType { PressAndHold = 0, DragToMove = 1, Tap = 2, None = 3 };
 class Minigame : public engine::Behaviour {
 public:
     using Callback = std::function<void()>;
+    /// The camera's near clip while a game has it.
+    static constexpr float kNearClip = .5f;
     enum class Phase { Idle, Intro, Playing, Outro };
 
     // Set by the scene.
@@ -87,5 +89,6 @@ private:
     engine::Ref<engine::Object> _cameraContainer;
     glm::vec3 _cameraStartPosition{0};
     glm::quat _cameraStartRotation{1, 0, 0, 0};
+    float _cameraNearClip = 0;
     engine::SubscriptionId _closeSubscription = 0;
 };

@@ -1,13 +1,16 @@
 #pragma once
-// The whole game with level 0 carrying its boosters, on remote timings short enough to watch: each booster
-// is first offered 5 s after the level starts and runs 3 s.
+// The whole game with level 0 carrying its boosters and its minigames as the level is to place them, on
+// remote timings short enough to watch: each booster is first offered 5 s after the level starts and runs 3
+// s.
 
 #include <string>
 
 #include "content/scenes/boosters.h"
 #include "content/scenes/levels.h"
+#include "content/scenes/minigame_spots.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene.h"
+#include "hospital/rooms/room_link_hub.h"
 #include "progression/boosters/in_game_bonuses.h"
 #include "shell/level/level_link_hub.h"
 #include "shell/parameters/game_parameters_hub.h"
@@ -24,15 +27,44 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         WriteProfileFile("remote-config.json", R"({"BonusRS": "2|3|15", "BonusVipDay": "0203201520"})");
-        Start();
-        game->World().Scenes().Register("Level_0", [](engine::Scene& scene) {
-            content::BuildLevel0(scene);
-            LevelLinkHub& hub = *scene.Root(0)->GetComponent<LevelLinkHub>();
-            content::AddBoosters(scene, hub);
-            content::EquipRoomsForVipDays(scene, hub);
-        });
+        StartDrawn(Drawn());
+        game->World().Scenes().Register("Level_0", BuildLevel);
         ASSERT_TRUE(Within(5, [this] { return Module() != nullptr; })) << "the level has its boosters";
         levelStart = Now();
+    }
+
+    static constexpr glm::vec3 kWheel{4.5f, 0, -5};
+    /// Where the treatment minigames stand, in their rooms' own space.
+    static constexpr glm::vec3 kTreatmentSpot{12.8f, 0, 5.8f};
+
+    static void BuildLevel(engine::Scene& scene) {
+        content::BuildLevel0(scene);
+        LevelLinkHub& hub = *scene.Root(0)->GetComponent<LevelLinkHub>();
+        content::AddBoosters(scene, hub);
+        content::EquipRoomsForVipDays(scene, hub);
+        engine::Object& stage = *scene.FindRoot("Stage");
+        content::AddWheelOfFortune(stage, hub, kWheel);
+        for (RoomLinkHub* room : stage.GetComponentsInChildren<RoomLinkHub>(true)) {
+            const glm::vec3 at = room->GetObject().TransformPoint(kTreatmentSpot);
+            if (room->roomName == "Surgery")
+                content::AddSeamsSpot(room->GetObject(), hub, room->roomName, at);
+            if (room->roomName == "Infection")
+                content::AddSyringeSpot(room->GetObject(), hub, room->roomName, at);
+        }
+    }
+    /// Pictures are drawn when BEDSIDE_SCREEN_SHOTS names a folder for them.
+    virtual bool Drawn() const { return false; }
+    void StartDrawn(bool draw) {
+        game = std::make_unique<app::GameApp>();
+        app::LaunchConfig config;
+        config.options.profile = profile.string();
+        config.options.seed = 5;
+        config.options.width = 414;
+        config.options.height = 896;
+        config.headless = true;
+        config.draw = draw;
+        config.clock = std::make_unique<engine::ManualClock>();
+        ASSERT_FALSE(game->Start(std::move(config)).has_value());
     }
 
     InGameBonuses* Module() {
