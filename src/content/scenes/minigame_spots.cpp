@@ -64,6 +64,26 @@ const Color kThread = Color::Hex("27335C");
 const Color kSyringeGlass = Color::Hex("DDF6FF");
 const Color kSyringeFluid = Color::Hex("62DD45");
 const Color kSteel = Color::Hex("B8C2D9");
+/// Where the head lies from the patient's feet along the table, and where the wound and the arm's spot are.
+constexpr float kHeadOffset = -1.55f;
+constexpr float kLyingBack = .22f, kFeetAt = .85f;
+constexpr glm::vec3 kBelly{0, .24f, -.75f};
+constexpr glm::vec3 kArm{-.32f, .1f, -1.05f};
+constexpr glm::vec2 kWoundSize{.42f, .06f};
+constexpr glm::vec3 kTreatmentZone{-1.6f, 0, -.6f};
+constexpr glm::vec3 kSeamsView{-6.5f, 12.5f, 0};
+constexpr float kSeamsViewPitch = 62;
+constexpr glm::vec3 kSyringeView{-7.5f, 3.2f, 0};
+constexpr float kSyringeViewPitch = 14;
+constexpr float kTargetRadius = .1f;
+constexpr float kInjectionDepth = .08f;
+constexpr float kSyringeDragSpeed = .25f;
+/// The syringe's field around the spot, in the field's own space, and where the syringe waits.
+constexpr glm::vec3 kFieldLow{-.75f, .35f, 0}, kFieldHigh{.75f, 1.2f, 0};
+constexpr glm::vec3 kSyringeStart{.55f, .95f, 0};
+constexpr models::PersonLook kSeamsPatient{.skin = palette::kSkinLight, .shirt = palette::kShirtBlue};
+constexpr models::PersonLook kSyringePatient{
+    .skin = palette::kSkinTan, .shirt = palette::kShirtYellow, .hair = models::HairStyle::Bob};
 
 Object& Spot(Object& parent, const char* name, glm::vec3 at) {
     Object& spot = *parent.CreateChild(name);
@@ -136,10 +156,12 @@ void StartZone(Object& spot, glm::vec3 offset, Minigame& game, const char* sign)
     game.cashGenerator = &cash;
 }
 
+/// The room's sector, from the level's assets as the scene lists them (the locator has not woken yet).
 int SectorOf(const LevelLinkHub& hub, const std::string& roomName) {
-    if (const auto names = hub.GetParameters<GameNamesAndIndexesData>())
-        for (const auto& sector : names->sectors)
-            if (sector.key == roomName) return sector.value;
+    for (const auto& asset : hub.parameters)
+        if (const auto names = std::dynamic_pointer_cast<GameNamesAndIndexesData>(asset))
+            for (const auto& sector : names->sectors)
+                if (sector.key == roomName) return sector.value;
     return 0;
 }
 
@@ -260,6 +282,43 @@ FortuneWheelSegment& Segment(Object& disc, int index, float step, Color color) {
     return segment;
 }
 
+/// The table the treatment minigames lay their patient on, along the camera's right and left.
+void Table(Object& spot) {
+    models::AddMesh(
+        spot, "Table",
+        Model{}
+            .RoundedBox(
+                {.at = {0, kTableTop - .06f, 0}, .size = {.9f, .12f, 2.1f}, .color = kTable, .radius = .05f})
+            .RoundedBox({.at = {0, kTableTop * .5f - .06f, 0},
+                         .size = {.3f, kTableTop - .12f, .3f},
+                         .color = kPost,
+                         .radius = .05f})
+            .RoundedBox({.at = {0, .04f, 0}, .size = {.7f, .08f, 1.2f}, .color = kPost, .radius = .03f}));
+    auto& body = spot.AddComponent<engine::BoxCollider>();
+    body.size = {.9f, kTableTop, 2.1f};
+    body.center = {0, kTableTop * .5f, 0};
+}
+
+/// A patient lying face up on the table, the head toward the screen's right.
+Object& LyingPatient(Object& spot, const models::PersonLook& look) {
+    Object& patient = *spot.CreateChild("Patient");
+    patient.SetLocalPosition({0, kTableTop + kLyingBack, kFeetAt});
+    patient.SetLocalEuler({-90, 0, 0});
+    models::BuildPerson(patient, look);
+    return patient;
+}
+
+/// The patient's face as the game goes, in a bubble over the head.
+Emotions Faces(Object& spot, glm::vec3 at) {
+    Object& board = Board(spot, "Face", spot.InverseTransformPoint(at), {.5f, .5f});
+    Emotions faces;
+    faces.fear = &Glyph(board, "Fear", "😨", .36f).GetObject();
+    faces.hurt = &Glyph(board, "Hurt", "😣", .36f).GetObject();
+    faces.happy = &Glyph(board, "Happy", "😊", .36f).GetObject();
+    faces.Set(EmotionType::None);
+    return faces;
+}
+
 }  // namespace
 
 FortuneWheelMinigame& AddWheelOfFortune(Object& parent, LevelLinkHub& hub, glm::vec3 at) {
@@ -358,7 +417,64 @@ SeamsMinigame& AddSeamsSpot(Object& parent, LevelLinkHub& hub, const std::string
     auto& game = spot.AddComponent<SeamsMinigame>();
     game.sectorId = SectorOf(hub, roomName);
     game.minigameId = 2;
-    (void)spot;
+    Table(spot);
+    Object& patient = LyingPatient(spot, kSeamsPatient);
+    game.emotions = Faces(spot, patient.Position() + glm::vec3(0, .75f, kHeadOffset));
+
+    // The wound on the belly, facing up: the cut, the stitches that close it and the thread drawn through.
+    Object& objects = *spot.CreateChild("Objects");
+    game.minigameObjects = &objects;
+    objects.SetActive(false);
+    Object& wound = *objects.CreateChild("Wound");
+    wound.SetPosition(patient.Position() + kBelly);
+    wound.SetEuler({90, kCameraYaw, 0});
+    auto& canvas = wound.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::WorldSpace;
+    canvas.worldPixelsPerUnit = 200;
+    wound.AddComponent<engine::RectTransform>().sizeDelta = kWoundSize;
+    Object& seam = *wound.CreateChild("Seam");
+    seam.AddComponent<engine::RectTransform>().Stretch();
+    game.seamCanvasGroup = &seam.AddComponent<engine::CanvasGroup>();
+    auto& cut = seam.AddComponent<engine::Image>();
+    cut.color = kWound;
+    cut.cornerRadius = kWoundSize.y * .5f;
+    cut.raycastTarget = false;
+    constexpr int kStitches = 5;
+    for (int i = 0; i < kStitches; ++i) {
+        Object& stitch = *seam.CreateChild("Stitch");
+        auto& rect = stitch.AddComponent<engine::RectTransform>();
+        rect.sizeDelta = {.025f, kWoundSize.y * 1.9f};
+        rect.SetAnchoredPosition({(static_cast<float>(i) - 2) * kWoundSize.x * .19f, 0});
+        auto& mark = stitch.AddComponent<engine::Image>();
+        mark.color = Color::Hex("FFFFFF");
+        mark.cornerRadius = .012f;
+        mark.raycastTarget = false;
+    }
+    game.seamAnimator = &seam;
+    seam.SetActive(false);
+    for (int half = 0; half < 2; ++half) {
+        Object& thread = *wound.CreateChild(half == 0 ? "Thread1" : "Thread2");
+        auto& rect = thread.AddComponent<engine::RectTransform>();
+        rect.sizeDelta = {kWoundSize.x * .5f, .03f};
+        rect.SetAnchoredPosition({(half == 0 ? -.25f : .25f) * kWoundSize.x, 0});
+        auto& image = thread.AddComponent<engine::Image>();
+        image.color = kThread;
+        image.cornerRadius = .015f;
+        image.type = engine::ImageType::Filled;
+        image.fillMethod = engine::FillMethod::Horizontal;
+        image.fillOrigin = half == 0 ? 0 : 1;
+        image.fillAmount = 0;
+        image.raycastTarget = false;
+        (half == 0 ? game.threadSprite1 : game.threadSprite2) = &image;
+    }
+    // The press target: a slab over the belly that a finger lands on.
+    Object& target = *objects.CreateChild("PressTarget");
+    target.SetPosition(patient.Position() + kBelly);
+    target.AddComponent<engine::BoxCollider>().size = {.5f, .08f, .7f};
+    game.physicsButton = &target.AddComponent<PhysicsButton>();
+
+    game.cameraPoints.emplace_back(&Viewpoint(spot, kSeamsView, kSeamsViewPitch));
+    StartZone(spot, kTreatmentZone, game, "🪡");
     return game;
 }
 
@@ -368,6 +484,76 @@ SyringeMinigame& AddSyringeSpot(Object& parent, LevelLinkHub& hub, const std::st
     auto& game = spot.AddComponent<SyringeMinigame>();
     game.sectorId = SectorOf(hub, roomName);
     game.minigameId = 1;
+    game.progressSpeed = Minigames().syringeProgressSpeed;
+    game.syringeMovingSpeed = kSyringeDragSpeed;
+    Table(spot);
+    Object& patient = LyingPatient(spot, kSyringePatient);
+    game.emotions = Faces(spot, patient.Position() + glm::vec3(0, .75f, kHeadOffset));
+
+    Object& objects = *spot.CreateChild("Objects");
+    game.minigameObjects = &objects;
+    objects.SetActive(false);
+    // The spot on the arm that faces the camera.
+    Object& arm = *objects.CreateChild("InjectionSpot");
+    arm.SetPosition(patient.Position() + kArm);
+    arm.SetTag("MinigameTarget");
+    arm.AddComponent<engine::SphereCollider>().radius = kTargetRadius;
+    models::AddMesh(arm, "Mark", Model{}.Sphere({.size = glm::vec3(.1f), .color = kWound}));
+
+    // The syringe moves in a plane through the spot that faces the camera: x to the screen's right, y up.
+    Object& field = *objects.CreateChild("Field");
+    field.SetPosition(arm.Position());
+    field.SetEuler({0, kCameraYaw, 0});
+    auto corner = [&](const char* name, glm::vec3 local) {
+        Object& point = *field.CreateChild(name);
+        point.SetLocalPosition(local);
+        return engine::Ref<Object>(&point);
+    };
+    game.bottomLeft = corner("BottomLeft", kFieldLow);
+    game.topRight = corner("TopRight", kFieldHigh);
+    game.syringeStartPoint = corner("Start", kSyringeStart);
+    game.centralPoint = corner("Centre", {0, -.9f, 0});
+
+    Object& body = *field.CreateChild("Syringe");
+    auto& syringe = body.AddComponent<SyringeObject>();
+    game.syringeObject = &syringe;
+    Object& root = *body.CreateChild("Root");
+    syringe.root = &root;
+    Object& visual = *root.CreateChild("Visual");
+    syringe.visualRoot = &visual;
+    models::AddMesh(
+        visual, "Barrel",
+        Model{}
+            .Cylinder({.at = {0, .34f, 0}, .size = {.2f, .46f, .2f}, .color = kSyringeGlass, .radius = .03f})
+            .Cylinder({.at = {0, .22f, 0}, .size = {.16f, .2f, .16f}, .color = kSyringeFluid, .radius = .02f})
+            .Cylinder({.at = {0, .58f, 0}, .size = {.34f, .03f, .12f}, .color = kSteel, .radius = .01f})
+            .Cylinder({.at = {0, .07f, 0}, .size = {.08f, .06f, .08f}, .color = kSteel, .radius = .01f})
+            .Cylinder({.at = {0, -.07f, 0}, .size = {.022f, .24f, .022f}, .color = kSteel, .radius = .005f}));
+    Object& piston = *visual.CreateChild("Piston");
+    models::AddMesh(
+        piston, "Rod",
+        Model{}
+            .Cylinder({.at = {0, .2f, 0}, .size = {.05f, .4f, .05f}, .color = kSteel, .radius = .01f})
+            .Cylinder({.at = {0, .41f, 0}, .size = {.22f, .04f, .22f}, .color = kSteel, .radius = .015f}));
+    syringe.piston = &piston;
+    auto point = [&](Object& under, const char* name, glm::vec3 local) {
+        Object& p = *under.CreateChild(name);
+        p.SetLocalPosition(local);
+        return engine::Ref<Object>(&p);
+    };
+    syringe.pistonUpPoint = point(visual, "PistonUp", {0, .38f, 0});
+    syringe.pistonDownPoint = point(visual, "PistonDown", {0, .16f, 0});
+    syringe.injectionPos = point(root, "Injected", {0, -kInjectionDepth, 0});
+    // The needle tests straight down from its tip.
+    Object& tip = *visual.CreateChild("Tip");
+    tip.SetLocalPosition({0, -.2f, 0});
+    tip.SetLocalEuler({90, 0, 0});
+    syringe.raycastOrigin = &tip;
+    piston.SetLocalPosition(syringe.pistonUpPoint->LocalPosition());
+    body.SetActive(false);
+
+    game.cameraPoints.emplace_back(&Viewpoint(spot, kSyringeView, kSyringeViewPitch));
+    StartZone(spot, kTreatmentZone, game, "💉");
     return game;
 }
 
