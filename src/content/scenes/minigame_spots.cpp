@@ -71,7 +71,7 @@ constexpr glm::vec3 kBelly{0, .24f, -.75f};
 constexpr glm::vec3 kArm{-.32f, .1f, -1.05f};
 constexpr glm::vec2 kWoundSize{.42f, .06f};
 constexpr glm::vec3 kTreatmentZone{-1.6f, 0, -.6f};
-constexpr glm::vec3 kSeamsView{-6.5f, 12.5f, 0};
+constexpr glm::vec3 kSeamsView{-4.6f, 8.8f, 0};
 constexpr float kSeamsViewPitch = 62;
 constexpr glm::vec3 kSyringeView{-7.5f, 3.2f, 0};
 constexpr float kSyringeViewPitch = 14;

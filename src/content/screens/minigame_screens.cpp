@@ -19,7 +19,7 @@ using engine::TextAnchor;
 
 constexpr float kCloseFromTop = 200;  // under the top of the screen, clear of a notch
 constexpr float kCloseFromRight = 56;
-constexpr float kHintsFromBottom = 330;
+constexpr float kHintsFromBottom = 560;  // over the stick's resting place
 constexpr glm::vec2 kHintPill{560, 96};
 constexpr float kHintText = 46;
 constexpr float kHand = 150;

@@ -58,6 +58,8 @@ void ActionTutorOverlay::Awake() {
 }
 
 void ActionTutorOverlay::ShowTutor(TutorialType type) {
+    // One gesture at a time: the hint of the step before gives way.
+    HideTutors();
     bool any = false;
     for (const engine::Ref<UniversalActionTutor>& tutor : tutors)
         if (tutor && tutor->tutorialType == type) {

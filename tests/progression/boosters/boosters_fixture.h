@@ -10,7 +10,6 @@
 #include "content/scenes/minigame_spots.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene.h"
-#include "hospital/rooms/room_link_hub.h"
 #include "progression/boosters/in_game_bonuses.h"
 #include "shell/level/level_link_hub.h"
 #include "shell/parameters/game_parameters_hub.h"
@@ -34,8 +33,7 @@ protected:
     }
 
     static constexpr glm::vec3 kWheel{4.5f, 0, -5};
-    /// Where the treatment minigames stand, in their rooms' own space.
-    static constexpr glm::vec3 kTreatmentSpot{12.8f, 0, 5.8f};
+    static constexpr glm::vec3 kSeamsSpot{1, 0, 4}, kSyringeSpot{1, 0, -3};
 
     static void BuildLevel(engine::Scene& scene) {
         content::BuildLevel0(scene);
@@ -44,13 +42,9 @@ protected:
         content::EquipRoomsForVipDays(scene, hub);
         engine::Object& stage = *scene.FindRoot("Stage");
         content::AddWheelOfFortune(stage, hub, kWheel);
-        for (RoomLinkHub* room : stage.GetComponentsInChildren<RoomLinkHub>(true)) {
-            const glm::vec3 at = room->GetObject().TransformPoint(kTreatmentSpot);
-            if (room->roomName == "Surgery")
-                content::AddSeamsSpot(room->GetObject(), hub, room->roomName, at);
-            if (room->roomName == "Infection")
-                content::AddSyringeSpot(room->GetObject(), hub, room->roomName, at);
-        }
+        // In the hall for the tests, so that they stand before their rooms are bought.
+        content::AddSeamsSpot(stage, hub, "Surgery", kSeamsSpot);
+        content::AddSyringeSpot(stage, hub, "Infection", kSyringeSpot);
     }
     /// Pictures are drawn when BEDSIDE_SCREEN_SHOTS names a folder for them.
     virtual bool Drawn() const { return false; }
