@@ -107,6 +107,7 @@ MinigamesOverlay& MinigameOverlay(engine::Object& manager) {
                                           .anchor = TextAnchor::UpperRight})
                                  .GetObject();
     engine::Button& close = CloseButton(corner);
+    close.GetObject().SetName("MinigameCloseButton");
     close.onClick.Subscribe(&screen, &MinigamesOverlay::Close);
     return screen;
 }
@@ -141,7 +142,9 @@ WheelOfFortuneOverlay& WheelScreen(engine::Object& manager) {
     spinButton.GetObject().SetName("SpinButton");
     spinButton.onClick.Subscribe(&screen, &WheelOfFortuneOverlay::SpinButtonHandler);
     screen._spinButton = &spinButton;
-    CloseButton(spin).onClick.Subscribe(&screen, &WheelOfFortuneOverlay::CloseButtonHandler);
+    engine::Button& close = CloseButton(spin);
+    close.GetObject().SetName("WheelCloseButton");
+    close.onClick.Subscribe(&screen, &WheelOfFortuneOverlay::CloseButtonHandler);
 
     engine::Object& reward = Card(*container, "RewardWindow", kRewardCard, Tr("wheel_won"));
     screen._rewardWindowCG = &reward.AddComponent<engine::CanvasGroup>();

@@ -14,6 +14,9 @@
 #include "hospital/wallet/player_money.h"
 #include "progression/boosters/boosters_fixture.h"
 #include "progression/minigames/fortune_wheel_minigame.h"
+#include "services/ads/ad_rewarded.h"
+#include "services/ads/ad_wrapper.h"
+#include "ui/overlays/minigame_overlays.h"
 #include "ui/overlays/wheel_of_fortune_overlay.h"
 
 namespace {
@@ -110,6 +113,49 @@ TEST_F(Wheel, ATicketSpinStopsOnItsPrizeWhichIsPaidOnceTheCameraIsBack) {
     Seconds(3);
     EXPECT_EQ(Game().CurrentPhase(), Minigame::Phase::Idle);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Wheel, AnAdvertPaysForOneSpinOnlyWhenWatchedToItsEnd) {
+    Seconds(1);
+    Game().StartGame();
+    ASSERT_TRUE(Within(3, [&] { return Game().CurrentPhase() == Minigame::Phase::Playing; }));
+    EXPECT_FALSE(Torvik::UI::TKGUI::i()->Get<MinigamesOverlay>().GetObject().ActiveSelf())
+        << "the wheel has no overlay that could close it mid-spin";
+
+    Overlay().SpinButtonHandler();
+    ASSERT_NE(Device::Adverts().Showing(), nullptr);
+    EXPECT_EQ(Device::Adverts().Showing()->placement, WheelOfFortuneOverlay::kAdvertPlace);
+    Seconds(1);
+    Device::Adverts().CloseShowing();  // closed early
+    Seconds(.1);
+    EXPECT_FALSE(Game().HasSpun());
+    EXPECT_TRUE(Overlay()._spinButton->interactable) << "nothing was paid: the button works again";
+
+    ASSERT_TRUE(Within(3, [] { return Kelvane::AdWrapper::Rewarded()->IsReady(); }));
+    Overlay().SpinButtonHandler();
+    Seconds(5.3);
+    Device::Adverts().CloseShowing();  // watched
+    Seconds(.1);
+    EXPECT_TRUE(Game()._wheelController->IsSpinning());
+    EXPECT_FALSE(Overlay()._spinButton->interactable) << "a paid spin keeps its button shut";
+    ASSERT_TRUE(Within(3, [] { return Kelvane::AdWrapper::Rewarded()->IsReady(); }));
+    Overlay().SpinButtonHandler();
+    Game().DoSpin();
+    EXPECT_EQ(Device::Adverts().Showing(), nullptr) << "no second payment";
+    ASSERT_TRUE(Within(11, [&] { return Game().LastBonus() != nullptr; }));
+    EXPECT_FALSE(Game()._wheelController->IsSpinning()) << "and no second spin";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Wheel, ClosedBeforeItsSpinItGivesNothing) {
+    Seconds(1);
+    Game().StartGame();
+    ASSERT_TRUE(Within(3, [&] { return Game().CurrentPhase() == Minigame::Phase::Playing; }));
+    Overlay().CloseButtonHandler();
+    ASSERT_TRUE(Within(3, [&] { return Game().CurrentPhase() == Minigame::Phase::Idle; }));
+    EXPECT_FALSE(Record("VipDay").isActivated);
+    EXPECT_FALSE(Record("RS").isActivated);
+    EXPECT_TRUE(Doctor().GetObject().ActiveSelf()) << "the doctor is back";
 }
 
 }  // namespace
