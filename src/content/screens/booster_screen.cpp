@@ -25,10 +25,10 @@ constexpr float kPitch = 222;
 /// Where a button waits, left of its place at the edge, until it is offered.
 constexpr float kOffScreen = -kCard.x - 2 * kScreenMargin - 40;
 constexpr float kIconSize = 104;
-constexpr float kBandHeight = 58;
+constexpr float kBandHeight = 64;
 constexpr float kBandText = 36;
 constexpr float kBadge = 62;
-constexpr float kBadgeIcon = 34;
+constexpr float kBadgeIcon = 44;
 
 struct BoosterLook {
     const char* name;
@@ -67,7 +67,7 @@ UniversalIGBonus& BoosterButton(engine::Object& column, const BoosterLook& look,
          .lipColor = look.bandLip});
     band.raycastTarget = false;
     ui::Label(band.GetObject(), Tr(look.term),
-              {.box = {.fill = true, .insets = {10, 2, 10, 4}}, .fontSize = kBandText, .outline = 3})
+              {.box = {.fill = true, .insets = {10, 2, 10, 2}}, .fontSize = kBandText, .outline = 3})
         .raycastTarget = false;
 
     auto& badge = ui::Panel(object, {.box = {.size = {kBadge, kBadge},
