@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "hospital/player/player_movement.h"
 #include "hospital/zones/takeable_item_trigger_zone.h"
 #include "progression/boosters/boosters_fixture.h"
@@ -17,6 +20,18 @@ using engine::device::Device;
 class Boosters : public testing_support::BoostersTest {
 protected:
     PlayerMovement& Doctor() { return *LevelLinkHub::i()->GetModule<PlayerMovement>(); }
+    /// A finger taps the button where it is on the screen.
+    void Tap(UniversalIGBonus& button) {
+        engine::CanvasSystem::Get().UpdateLayout();
+        glm::vec2 c[4];
+        button.GetObject().GetComponent<engine::RectTransform>()->ScreenCorners(c);
+        const glm::vec2 at = (c[0] + c[2]) * .5f;
+        engine::Input& input = game->World().GetInput();
+        input.PointerDown(0, at);
+        game->Frame(1.0 / 60);
+        input.PointerUp(0, at);
+        game->Frame(1.0 / 60);
+    }
 };
 
 TEST_F(Boosters, TheSkatesForATicketRunTheirTimeAndAreOfferedAgainTheWaitAfterThePress) {
@@ -24,7 +39,8 @@ TEST_F(Boosters, TheSkatesForATicketRunTheirTimeAndAreOfferedAgainTheWaitAfterTh
     ASSERT_TRUE(Within(10, [&] { return Button("RS").IsActivated(); }));
     EXPECT_NEAR(Now() - levelStart, kDelay, 0.2) << "first offered the wait after the level's start";
 
-    Button("RS").OnPressed();
+    Seconds(UniversalIGBonus::kSlideSeconds);  // slid in
+    Tap(Button("RS"));
     const double pressed = Now();
     EXPECT_TRUE(Doctor().RollersBoostActivated());
     EXPECT_TRUE(Record("RS").isActivated);
