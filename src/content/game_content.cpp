@@ -8,6 +8,7 @@
 #include "content/scenes/services.h"
 #include "content/scenes/treatment.h"
 #include "content/tables/game_tables.h"
+#include "content/tables/minigame_tables.h"
 #include "content/tables/table_file.h"
 #include "engine/canvas/localization.h"
 #include "engine/scene/resources.h"
@@ -34,6 +35,8 @@ void Install(engine::World& world, const ContentConfig& config) {
     world.GetResources().Register<LevelsPreset>("Levels", levels);
     RegisterLevels(world, *levels);
     RegisterGameTables(world.GetResources(), ReadGameTables(config.assets / "tables", levels));
+    RegisterMinigameTables(world.GetResources(),
+                           ReadMinigameTables(TableFile(config.assets / "tables" / "minigames.toml")));
 
     auto services = std::make_shared<ServiceSettings>(
         ReadServiceSettings(TableFile(config.assets / "settings" / "services.toml")));

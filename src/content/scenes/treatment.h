@@ -13,6 +13,7 @@ class Resources;
 }  // namespace engine
 class LevelLinkHub;
 class MedicineItemsData;
+class TakeableItemTriggerZone;
 
 namespace content {
 
@@ -30,6 +31,8 @@ void AddTreatmentModules(engine::Object& stage, LevelLinkHub& hub);
 /// A stand of the medicine at `at` in the parent's space, turned by `yaw` from facing +Z, with its take zone
 /// in front and its count label above, turned to the camera.
 engine::Object& AddMedicineStand(engine::Object& parent, MedicineType type, glm::vec3 at, float yaw);
+/// A flat ring on the floor of the zone's object that fills while the doctor stands in the zone.
+void AddRing(engine::Object& zoneObject, TakeableItemTriggerZone& zone);
 /// Piles of cash lying at rest in a tidy block around `at`.
 void AddCashPiles(engine::Object& parent, glm::vec3 at, int count);
 

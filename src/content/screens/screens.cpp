@@ -17,6 +17,10 @@ void BuildScreens(engine::Object& manager) {
     Placeholder(manager);
     AdvertBanner(manager);
     Hud(manager);
+    Boosters(manager);
+    MinigameOverlay(manager);
+    HintOverlay(manager);
+    WheelScreen(manager);
     Lobby(manager);
     ReviewPrompt(manager);
     Toast(manager);

@@ -17,6 +17,10 @@ class ScenePlaceholderOverlay;
 class AdvertCardOverlay;
 class AdvertBannerOverlay;
 class InAppReviewOverlay;
+class InGameBonusesOverlay;
+class MinigamesOverlay;
+class ActionTutorOverlay;
+class WheelOfFortuneOverlay;
 
 namespace content::screens {
 
@@ -36,6 +40,14 @@ FlyingItemsOverlay& FlyingItems(engine::Object& manager);
 AdvertCardOverlay& AdvertCard(engine::Object& manager);
 /// The slim house banner at the bottom centre, over a strip of its background colour.
 AdvertBannerOverlay& AdvertBanner(engine::Object& manager);
+/// The booster buttons, each waiting off the left edge until its booster is offered.
+InGameBonusesOverlay& Boosters(engine::Object& manager);
+/// Over a minigame: its close button in the upper right corner.
+MinigamesOverlay& MinigameOverlay(engine::Object& manager);
+/// A minigame's gesture hints: a hand that presses, drags or taps over the words for it.
+ActionTutorOverlay& HintOverlay(engine::Object& manager);
+/// The wheel of fortune's spin and reward windows, under the wheel.
+WheelOfFortuneOverlay& WheelScreen(engine::Object& manager);
 /// The five-star rating window.
 InAppReviewOverlay& ReviewPrompt(engine::Object& manager);
 /// How many tips the house adverts take turns with: advert_tip_0 and on.

@@ -22,6 +22,7 @@
 #include "hospital/player/player_inventory.h"
 #include "hospital/staff/assistants_manager.h"
 #include "hospital/zones/takeable_item_trigger_zone.h"
+#include "progression/boosters/in_game_bonuses.h"
 #include "services/analytics/resource_events_manager.h"
 #include "shell/level/level_link_hub.h"
 #include "shell/parameters/game_parameters_hub.h"
@@ -147,7 +148,9 @@ void PatientController::UpdateMaxSpeed() {
     engine::NavAgent* agent = Agent();
     if (!agent) return;
     if (_startMaxSpeed == 0) _startMaxSpeed = agent->speed;
-    agent->speed = _startMaxSpeed;
+    const float vipDay = GameParametersHub::Values().ingameBonus_vipDay_patientsSpeedMultiplier;
+    agent->speed =
+        InGameBonuses::IsRunning(InGameBonuses::kVipDay) ? _startMaxSpeed * vipDay : _startMaxSpeed;
 }
 
 void PatientController::ChangeMeshRenderersState(bool enabled) {
@@ -277,7 +280,8 @@ void PatientController::EnterGoAway() {
     const int piles = _money + static_cast<int>(GameParametersHub::Values().moneyMultiplier);
     if (_cashGenerator) _cashGenerator->GenerateCash(piles);
     ResourceEventsManager::RewardOnHeal(_money);
-    if (_dropGenerator) _dropGenerator->GenerateDrop();
+    // A VIP day pays in cash alone.
+    if (_dropGenerator && !InGameBonuses::IsRunning(InGameBonuses::kVipDay)) _dropGenerator->GenerateDrop();
 }
 
 void PatientController::EnterWantToSit() {

@@ -16,6 +16,7 @@
 #include "hospital/patients/patient_controller.h"
 #include "hospital/patients/patients_prefabs_data.h"
 #include "hospital/rooms/room_link_hub.h"
+#include "progression/boosters/in_game_bonuses.h"
 #include "shell/level/level_link_hub.h"
 
 using engine::Object;
@@ -24,8 +25,10 @@ using PatientList = std::vector<Ref<PatientController>>;
 
 namespace {
 
-// At most this many patients walk or wait at once, and no more than the room has bought bunks.
+// At most this many patients walk or wait at once, and no more than the room has bought bunks; a VIP day
+// fills the room more.
 constexpr int kSpawnCap = 7;
+constexpr int kVipDaySpawnCap = 10;
 // An ordinary spawn draws again when it meets the VIP patient, this many draws in all.
 constexpr int kPoolDraws = 5;
 
@@ -82,10 +85,13 @@ int PatientSpawnManager::BoughtBunks() {
 }
 
 int PatientSpawnManager::TemporaryAvailableSpawnSlots() {
+    // During a VIP day only its own patients count against its cap.
+    const bool vipDay = InGameBonuses::IsRunning(InGameBonuses::kVipDay);
+    const PatientList& counted = vipDay ? _activatedVIPDayPatients : _activatedPatients;
     _busyPatients = 0;
-    for (const Ref<PatientController>& patient : _activatedPatients)
+    for (const Ref<PatientController>& patient : counted)
         if (patient && Busy(*patient)) ++_busyPatients;
-    return std::min(kSpawnCap, BoughtBunks()) - _busyPatients;
+    return std::min(vipDay ? kVipDaySpawnCap : kSpawnCap, BoughtBunks()) - _busyPatients;
 }
 
 Ref<PatientController> PatientSpawnManager::SpawnPatient(bool spawnVIPPatient) {
@@ -322,6 +328,11 @@ bool PatientSpawnManager::IsVipPatient(const PatientController* patient) const {
 
 void PatientSpawnManager::Update() {
     const double now = GetWorld().GetTime().time;
+    if (InGameBonuses::IsRunning(InGameBonuses::kVipDay)) {
+        if (manualControl || TemporaryAvailableSpawnSlots() <= 0) return;
+        if (now - _lastSpawnTime > spawnDelay) SpawnVIPDayPatient();
+        return;
+    }
     if (manualControl || static_cast<int>(_activatedPatients.size()) >= maxPatientsCount) return;
     if (now - _lastSpawnTime <= spawnDelay) return;
     if (patientMaxCountAsBoughtBunks && TemporaryAvailableSpawnSlots() <= 0) return;

@@ -10,7 +10,9 @@
 #include "hospital/medicine/medicine_stand_controller.h"
 #include "hospital/patients/movement_management.h"
 #include "hospital/patients/patient_controller.h"
+#include "progression/boosters/in_game_bonuses.h"
 #include "shell/level/level_link_hub.h"
+#include "shell/parameters/game_parameters_hub.h"
 
 using engine::Ref;
 
@@ -68,11 +70,13 @@ void AssistantMovement::SetIsSlowed(bool slowed) {
     if (GetObject().ActiveInHierarchy()) UpdateMaxSpeed(false);
 }
 
-void AssistantMovement::UpdateMaxSpeed([[maybe_unused]] bool useVipDayMultiplier) {
+void AssistantMovement::UpdateMaxSpeed(bool useVipDayMultiplier) {
     engine::NavAgent* agent = Agent();
     if (!agent) return;
-    // The VIP day's factor joins once the level carries its boosters.
-    agent->speed = DefaultMovementSpeed() * _speedMultilpier * _speedUpgradeMultilpier;
+    float speed = DefaultMovementSpeed() * _speedMultilpier * _speedUpgradeMultilpier;
+    if (useVipDayMultiplier && InGameBonuses::IsRunning(InGameBonuses::kVipDay))
+        speed *= GameParametersHub::Values().ingameBonus_vipDay_speedMultiplier;
+    agent->speed = speed;
 }
 
 void AssistantMovement::UpdateMultiplier(float movementMultiplier) {

@@ -17,6 +17,7 @@
 #include "hospital/saves/save_keys.h"
 #include "hospital/staff/assistant_controller.h"
 #include "hospital/staff/assistant_movement.h"
+#include "progression/boosters/in_game_bonuses.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/parameters/game_parameters_hub.h"
 
@@ -30,6 +31,8 @@ struct StaffEvents {
 StaffEvents& Events() {
     return engine::RunState<StaffEvents>();
 }
+/// VIP-day staff for each bought bunk, before the hired staff are taken off.
+constexpr float kVipDayStaffPerBunk = .6f;
 int FirstInt(const Ref<SaveKeys>& keys) {
     return keys ? keys->GetFirstIntKey() : 0;
 }
@@ -243,15 +246,65 @@ void AssistantsManager::RebuildLists() {
 }
 
 void AssistantsManager::OnVipDayStateChanged() {
+    if (InGameBonuses::IsRunning(InGameBonuses::kVipDay))
+        BringVipDayStaff();
+    else
+        SendVipDayStaffHome();
+    // Regular staff walk faster while the VIP day runs, until their next change of speed.
+    for (const Ref<AssistantController>& assistant : assistants)
+        if (assistant && assistant->Movement()) assistant->Movement()->UpdateMaxSpeed(true);
+}
+
+void AssistantsManager::BringVipDayStaff() {
+    // The day's staff fill the gap that the hired staff leave in a room of this many bunks.
+    const int wanted =
+        std::min(static_cast<int>(static_cast<float>(BoughtBunksControllers().size()) * kVipDayStaffPerBunk) -
+                     GetLastBoughtAssistant(),
+                 LevelConfig().maxVipDayAssistantsCount);
+    std::vector<const AssistantController*> fresh;
+    while (static_cast<int>(vipDayAssistants.size()) < wanted && vipAssistantsPrefab) {
+        AssistantController* made = MakeVipDayAssistant();
+        if (!made) break;
+        fresh.push_back(made);
+    }
+    for (int i = 0; i < wanted && i < static_cast<int>(vipDayAssistants.size()); ++i) {
+        AssistantController* assistant = vipDayAssistants[static_cast<size_t>(i)].Get();
+        if (!assistant) continue;
+        assistant->GetObject().SetActive(true);
+        assistant->onStartWaitingForPatients.Unsubscribe(assistant, &AssistantController::DeactivateAssitant);
+        // One made just now starts on its own.
+        if (std::find(fresh.begin(), fresh.end(), assistant) == fresh.end() &&
+            assistant->GetAssistantState() == AssistantState::Disable)
+            assistant->SetAssistantState(AssistantState::WaitingForPatients);
+    }
+}
+
+AssistantController* AssistantsManager::MakeVipDayAssistant() {
+    engine::Object* object = GetWorld().Instantiate(vipAssistantsPrefab, &GetObject(), "VipDayAssistant");
+    AssistantController* assistant = object ? object->GetComponent<AssistantController>() : nullptr;
+    if (!assistant) return nullptr;
+    object->SetPosition(waitStand ? waitStand->Position() : GetObject().Position());
+    object->SetRotation(glm::quat(1, 0, 0, 0));
+    if (relatedChunk) relatedChunk->RegisterAssistant(*object);
+    vipDayAssistants.emplace_back(assistant);
+    InitializeAssistant(*assistant, waitStand);
+    if (AssistantMovement* movement = assistant->Movement()) {
+        movement->SetSpeedUpgradeMultiplier(_vipAssistantSpeed);
+        movement->UpdateMaxSpeed(false);
+    }
+    object->SetActive(false);
+    return assistant;
+}
+
+void AssistantsManager::SendVipDayStaffHome() {
     // The VIP day's own staff go home as they next return to waiting; those waiting already go at once.
-    // Bringing them in when the day starts is the boosters' question, asked once the level carries them.
     for (const Ref<AssistantController>& assistant : vipDayAssistants) {
         if (!assistant) continue;
+        assistant->onStartWaitingForPatients.Unsubscribe(assistant.Get(),
+                                                         &AssistantController::DeactivateAssitant);
         assistant->onStartWaitingForPatients.Subscribe(assistant.Get(),
                                                        &AssistantController::DeactivateAssitant);
         if (assistant->GetAssistantState() == AssistantState::WaitingForPatients)
             assistant->DeactivateAssitant();
     }
-    for (const Ref<AssistantController>& assistant : assistants)
-        if (assistant && assistant->Movement()) assistant->Movement()->UpdateMaxSpeed(true);
 }

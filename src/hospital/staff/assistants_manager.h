@@ -116,6 +116,9 @@ private:
     void UpdateCanTakeMoneyCost();
     void InitializeAssistant(AssistantController& assistant, engine::Ref<engine::Object> stand);
     void OnVipDayStateChanged();
+    void BringVipDayStaff();
+    void SendVipDayStaffHome();
+    AssistantController* MakeVipDayAssistant();
     void DriveAll(const std::vector<engine::Ref<AssistantController>>& staff);
     void RebuildLists();
     RoomLinkHub* Hub() const;

@@ -12,6 +12,7 @@ void OfferReward(RewardOffer offer) {
         if (offer.grant) offer.grant();
         Kelvane::StatsWrapper::Track(Kelvane::TrackId::TicketShow, "place", offer.ticketPlace);
         GameParametersHub::SetBonusTickets(GameParametersHub::BonusTickets() - 1);
+        if (offer.finished) offer.finished();
         return;
     }
     Kelvane::AdRewarded* rewarded = Kelvane::AdWrapper::Rewarded();
@@ -19,11 +20,16 @@ void OfferReward(RewardOffer offer) {
         if (!offer.notReadyText.empty())
             if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i())
                 screens->ShowUI<NotifyOverlay>().SetText(offer.notReadyText);
+        if (offer.notReady) offer.notReady();
         return;
     }
     GameParametersHub::SetIsWatchingAd(true);
     rewarded->ClearCallbacks()
+        .OnOpened(std::move(offer.opened))
         .OnSuccess(std::move(offer.grant))
-        .OnClosed([] { GameParametersHub::SetIsWatchingAd(false); })
+        .OnClosed([finished = std::move(offer.finished)] {
+            GameParametersHub::SetIsWatchingAd(false);
+            if (finished) finished();
+        })
         .Show(offer.advertPlace);
 }

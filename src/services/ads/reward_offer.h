@@ -14,6 +14,13 @@ struct RewardOffer {
     std::function<void()> grant;
     /// The toast shown when no advert is ready; none when empty.
     std::string notReadyText;
+    /// Runs when neither a ticket nor a ready advert could pay.
+    std::function<void()> notReady;
+    /// Runs when the advert begins to show.
+    std::function<void()> opened;
+    /// Runs once the offer is over after it was paid for or tried: right after a ticket's grant, or when the
+    /// advert closes, whether it paid or not.
+    std::function<void()> finished;
 };
 
 void OfferReward(RewardOffer offer);

@@ -111,7 +111,9 @@ void GameParametersHub::SetStartTutorStageIndexToShowIS(int stage) {
 }
 
 void GameParametersHub::AddIngameBonus(const InGameBonus& bonus) {
-    State().bonuses[bonus.name] = bonus;
+    auto& bonuses = State().bonuses;
+    bonuses.erase(bonus.name);
+    bonuses.emplace(bonus.name, bonus);
 }
 
 const InGameBonus* GameParametersHub::GetIngameBonus(const std::string& name) {

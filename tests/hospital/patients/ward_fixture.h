@@ -81,8 +81,9 @@ protected:
 
     void Seats(std::initializer_list<glm::vec3> at) { Group("Seats", at, 180); }
 
-    /// Wakes the locator and then a spawner of the room "Trauma".
-    PatientSpawnManager& Spawner(int maxPatients = 1, float delay = 0.1f) {
+    /// Wakes the locator and then a spawner of the room "Trauma", whose pool is made of `patient`s.
+    PatientSpawnManager& Spawner(int maxPatients = 1, float delay = 0.1f,
+                                 const engine::Template& patient = PatientTemplate) {
         hub->GetObject().SetActive(true);
         engine::Object* object = scene->CreateRoot("Spawner");
         object->SetActive(false);
@@ -96,7 +97,7 @@ protected:
         spawner.exitPointName = "Exit";
         spawner.availableStatuses = {MedicineType::Bandage, MedicineType::Tablet};
         spawner.forceSetAvailableStatusesToPatients = true;
-        prefabs->prefabsForRandomSpawn = {PatientTemplate};
+        prefabs->prefabsForRandomSpawn = {patient};
         object->SetActive(true);
         return spawner;
     }

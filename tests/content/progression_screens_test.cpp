@@ -1,0 +1,156 @@
+// Pictures of the booster buttons, the minigame overlay and hints and the wheel of fortune's windows, in
+// English and Chinese at both sizes, with every label fitting its box. Set BEDSIDE_SCREEN_SHOTS to a folder
+// to keep the pictures.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "content/screens/screens.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/event_system.h"
+#include "engine/canvas/localization.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
+#include "engine/input/input.h"
+#include "engine/scene/camera.h"
+#include "support/picture.h"
+#include "support/world_fixture.h"
+#include "ui/overlays/in_game_bonuses_overlay.h"
+#include "ui/overlays/live_overlays.h"
+#include "ui/overlays/minigame_overlays.h"
+#include "ui/overlays/wheel_of_fortune_overlay.h"
+#include "ui/screens/tkgui.h"
+
+namespace {
+
+using Torvik::UI::TKGUI;
+
+struct Look {
+    const char* language;
+    glm::ivec2 size;
+};
+
+class ProgressionScreens : public testing_support::WorldTest, public ::testing::WithParamInterface<Look> {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        world->GetInput().SetScreenSize(glm::vec2(GetParam().size));
+        engine::Object* rig = scene->CreateRoot("Camera");
+        rig->AddComponent<engine::Camera>().MakeMain();
+        engine::Localization::SetLanguage(GetParam().language);
+        world->Instantiate(
+            [](engine::Object& root) {
+                root.AddComponent<TKGUI>();
+                content::screens::BuildScreens(root);
+            },
+            nullptr, "Screens");
+        Frames();
+    }
+    TKGUI& Gui() { return *TKGUI::i(); }
+    void Keep(const testing_support::Picture& picture, const std::string& name) {
+        const char* folder = std::getenv("BEDSIDE_SCREEN_SHOTS");
+        if (!folder) return;
+        std::string file = std::string(folder) + "/screens-" + name;
+        if (std::string(GetParam().language) != "en") file += std::string("-") + GetParam().language;
+        if (GetParam().size.x != 414) file += "-" + std::to_string(GetParam().size.x);
+        picture.Write(file + ".png");
+    }
+    void ExpectEveryLabelFits() {
+        engine::CanvasSystem::Get().UpdateLayout();
+        for (engine::Text* text : Gui().GetObject().GetComponentsInChildren<engine::Text>()) {
+            if (text->GetText().empty()) continue;
+            const glm::vec2 box = text->GetRectTransform().GetRect().size;
+            const glm::vec2 shown = text->ShownSize();
+            EXPECT_LE(shown.x, box.x + 0.5f) << text->GetText();
+            EXPECT_LE(shown.y, box.y + 0.5f) << text->GetText();
+            const float scale = text->GetRectTransform().LaidOutBy()->ScaleFactor();
+            EXPECT_FLOAT_EQ(text->ShownFontSize(), std::round(text->fontSize * scale) / scale)
+                << text->GetText() << " was shrunk";
+        }
+    }
+    /// Inside the screen, wholly.
+    void ExpectOnScreen(const engine::Object& element) {
+        engine::CanvasSystem::Get().UpdateLayout();
+        glm::vec2 c[4];
+        element.GetComponent<engine::RectTransform>()->ScreenCorners(c);
+        EXPECT_GE(c[0].x, 0) << element.Name();
+        EXPECT_GE(c[0].y, 0) << element.Name();
+        EXPECT_LE(c[2].x, GetParam().size.x) << element.Name();
+        EXPECT_LE(c[2].y, GetParam().size.y) << element.Name();
+    }
+};
+
+TEST_P(ProgressionScreens, TheBoosterButtonsSlideInBesideTheHud) {
+    testing_support::Picture picture(GetParam().size);
+    if (!picture.Ok()) GTEST_SKIP() << picture.Error();
+    Gui().ShowUI<InGameScreen>().SetCash(1250);
+    auto& boosters = Gui().Get<InGameBonusesOverlay>();
+    ASSERT_TRUE(boosters.GetObject().ActiveSelf()) << "the booster overlay shows from the start";
+    boosters.GetUIBonus("RS")->Show(true);
+    boosters.GetUIBonus("VipDay")->Show(false);
+    Seconds(UniversalIGBonus::kSlideSeconds + .1);
+    picture.Draw(*world);
+    Keep(picture, "boosters");
+    ExpectEveryLabelFits();
+    for (const char* name : {"RS", "VipDay"}) {
+        UniversalIGBonus& button = *boosters.GetUIBonus(name);
+        ExpectOnScreen(button.GetObject());
+        EXPECT_NEAR(button.GetObject().GetComponent<engine::RectTransform>()->AnchoredPosition().x, 0, .01f);
+    }
+    EXPECT_TRUE(boosters.GetUIBonus("RS")->_adIcon->ActiveSelf());
+    EXPECT_FALSE(boosters.GetUIBonus("VipDay")->_adIcon->ActiveSelf()) << "a free offer has no advert badge";
+}
+
+TEST_P(ProgressionScreens, TheMinigameOverlayAndItsHintsLeaveTheStickAlone) {
+    testing_support::Picture picture(GetParam().size);
+    if (!picture.Ok()) GTEST_SKIP() << picture.Error();
+    Gui().ShowUI<MinigamesOverlay>();
+    Gui().ShowUI<ActionTutorOverlay>().ShowTutor(TutorialType::PressAndHold);
+    Seconds(.5);
+    picture.Draw(*world);
+    Keep(picture, "minigame-hold");
+    ExpectEveryLabelFits();
+    ExpectOnScreen(*Gui().GetObject().FindDescendant("MinigameCloseButton"));
+    Gui().Get<ActionTutorOverlay>().ShowTutor(TutorialType::DragToMove);
+    Seconds(.5);
+    picture.Draw(*world);
+    Keep(picture, "minigame-drag");
+    int shown = 0;
+    for (const auto& tutor : Gui().Get<ActionTutorOverlay>().tutors) shown += tutor->GetObject().ActiveSelf();
+    EXPECT_EQ(shown, 1) << "one hint at a time";
+    EXPECT_FALSE(engine::EventSystem::Get().IsPointOverUI(glm::vec2(GetParam().size) * glm::vec2(.5f, .3f)))
+        << "touches reach the stick";
+}
+
+TEST_P(ProgressionScreens, TheWheelsWindowsShowTheSpinAndThePrize) {
+    testing_support::Picture picture(GetParam().size);
+    if (!picture.Ok()) GTEST_SKIP() << picture.Error();
+    auto& wheel = Gui().ShowUI<WheelOfFortuneOverlay>().ShowSpinWindow();
+    Seconds(.5);
+    picture.Draw(*world);
+    Keep(picture, "wheel-spin");
+    ExpectEveryLabelFits();
+    ExpectOnScreen(*Gui().GetObject().FindDescendant("WheelCloseButton"));
+    wheel.ShowRewardWindow().SetRewardIcon("👑").SetRewardDescription(
+        engine::Localization::Translate("wheel_vipDay"));
+    Seconds(.5);
+    picture.Draw(*world);
+    Keep(picture, "wheel-reward");
+    ExpectEveryLabelFits();
+    wheel.SetRewardIcon("💵").SetRewardDescription("+1200");
+    Frames();
+    ExpectEveryLabelFits();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ProgressionScreens,
+                         ::testing::Values(Look{"en", {414, 896}}, Look{"zh", {414, 896}},
+                                           Look{"en", {828, 1792}}, Look{"zh", {828, 1792}}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_" +
+                                    std::to_string(info.param.size.x);
+                         });
+
+}  // namespace
