@@ -1,6 +1,7 @@
 #include "content/scenes/first_scene.h"
 
 #include "content/scenes/camera_rig.h"
+#include "content/scenes/player_shops.h"
 #include "content/scenes/services.h"
 #include "content/screens/screens.h"
 #include "content/tables/game_tables.h"
@@ -49,6 +50,7 @@ void BuildShell(engine::World& world, bool verbose) {
         levels.levelsPreset = world.GetResources().Load<LevelsPreset>("Levels");
         BuildServices(shell, *world.GetResources().Load<ServiceSettings>(kServiceSettings));
         bootstrapper.gameConfigs = &AddEconomy(shell, world.GetResources());
+        AddPlayerShops(shell, world.GetResources());
 
         engine::Object* cameraObject = shell.CreateRoot("Main Camera");
         engine::Camera& camera = cameraObject->AddComponent<engine::Camera>();

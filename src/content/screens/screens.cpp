@@ -18,6 +18,10 @@ void BuildScreens(engine::Object& manager) {
     AdvertBanner(manager);
     Hud(manager);
     Lobby(manager);
+    StaffScreen(manager);
+    UpgradeShop(manager);
+    SkinShop(manager);
+    IdleStationWindow(manager);
     ReviewPrompt(manager);
     Toast(manager);
     FlyingItems(manager);

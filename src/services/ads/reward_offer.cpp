@@ -24,6 +24,9 @@ void OfferReward(RewardOffer offer) {
     GameParametersHub::SetIsWatchingAd(true);
     rewarded->ClearCallbacks()
         .OnSuccess(std::move(offer.grant))
-        .OnClosed([] { GameParametersHub::SetIsWatchingAd(false); })
+        .OnClosed([closed = std::move(offer.closed)] {
+            GameParametersHub::SetIsWatchingAd(false);
+            if (closed) closed();
+        })
         .Show(offer.advertPlace);
 }

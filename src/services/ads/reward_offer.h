@@ -14,6 +14,9 @@ struct RewardOffer {
     std::function<void()> grant;
     /// The toast shown when no advert is ready; none when empty.
     std::string notReadyText;
+    /// Runs when a shown advert closes, earned or not, after the watching flag is cleared; same rules as
+    /// grant.
+    std::function<void()> closed;
 };
 
 void OfferReward(RewardOffer offer);
