@@ -71,7 +71,8 @@ void BuildPile(engine::Object& root) {
         root.FindChild("Model")->GetComponent<engine::MeshRenderer>();
 }
 
-/// A flat ring on the floor that fills while the doctor stands in the zone.
+}  // namespace
+
 void AddRing(engine::Object& zoneObject, TakeableItemTriggerZone& zone) {
     engine::Object* ring = zoneObject.CreateChild("Ring");
     ring->SetLocalPosition({0, .03f, 0});
@@ -98,7 +99,6 @@ void AddRing(engine::Object& zoneObject, TakeableItemTriggerZone& zone) {
     zone.canvasGroup = &group;
     zone.ringTransform = ring;
 }
-}  // namespace
 
 void RegisterTreatmentTemplates(engine::Resources& resources) {
     for (const auto& [type, name] : engine::EnumNames<MedicineType>::values)
