@@ -52,6 +52,8 @@ void Sign(engine::Object& stall, const char* glyph) {
 
 PlayerUpgradesShopTrigger& Stall(engine::Object& stage, glm::vec3 at, const StallLook& look, bool upgrades) {
     engine::Object& stall = *stage.CreateChild(look.name);
+    // Built asleep, so that it wakes whole also in a level that is already running.
+    stall.SetActive(false);
     stall.SetPosition(at);
     stall.SetEuler({0, kFaceCamera, 0});
     models::AddMesh(stall, "Model", models::ShopStall(look.body, look.awning));
@@ -87,6 +89,7 @@ PlayerUpgradesShopTrigger& Stall(engine::Object& stage, glm::vec3 at, const Stal
     trigger.onEnabled.Subscribe(&trigger, [ring] {
         if (ring) ring->SetActive(true);
     });
+    stall.SetActive(true);
     return trigger;
 }
 }  // namespace

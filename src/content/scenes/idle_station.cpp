@@ -46,6 +46,8 @@ engine::Object& WorldCanvas(engine::Object& parent, const char* name, glm::vec3 
 IdleMoneyitemController& AddIdleStation(RoomLinkHub& room, glm::vec3 at) {
     engine::Object& root = room.GetObject();
     engine::Object& station = *root.CreateChild("IdleStation");
+    // Built asleep, so that it wakes whole also in a level that is already running.
+    station.SetActive(false);
     station.SetLocalPosition(at);
     station.SetLocalEuler({0, kFaceRoom, 0});
     models::AddMesh(station, "Model", models::CashMachine(kTrim));
@@ -103,6 +105,7 @@ IdleMoneyitemController& AddIdleStation(RoomLinkHub& room, glm::vec3 at) {
     glyph.outlineWidth = .04f;
     glyph.raycastTarget = false;
     buttonCanvas.AddComponent<engine::Button>().onClick.Subscribe(&idle, &IdleMoneyitemController::OpenMenu);
+    station.SetActive(true);
     return idle;
 }
 

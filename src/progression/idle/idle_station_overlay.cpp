@@ -26,7 +26,12 @@ void IdleStationOverlay::OnDestroy() {
 
 void IdleStationOverlay::OnStartShow() {
     GameParametersHub::NeedToStopMoving();
+    PlayerMoney::onUpdateMoney().Subscribe(this, &IdleStationOverlay::UpdateTexts);
     UpdateTexts();
+}
+
+void IdleStationOverlay::OnStartHide() {
+    PlayerMoney::onUpdateMoney().Unsubscribe(this, &IdleStationOverlay::UpdateTexts);
 }
 
 void IdleStationOverlay::OnEndHide() {

@@ -35,6 +35,7 @@ public:
 
 protected:
     void OnStartShow() override;
+    void OnStartHide() override;
     void OnEndHide() override;
 
 private:

@@ -107,8 +107,14 @@ AssistantsManager* AssistantsShopOverlay::ActiveAssistantsManager() const {
 }
 
 void AssistantsShopOverlay::OnStartShow() {
+    // The prices' locks follow the wallet while the screen is up: cash is collected standing at the desk.
+    PlayerMoney::onUpdateMoney().Subscribe(this, &AssistantsShopOverlay::UpdateTexts);
     UpdateTexts();
     ActivateTab(0);
+}
+
+void AssistantsShopOverlay::OnStartHide() {
+    PlayerMoney::onUpdateMoney().Unsubscribe(this, &AssistantsShopOverlay::UpdateTexts);
 }
 
 void AssistantsShopOverlay::ActivateTab(int index) {

@@ -51,6 +51,7 @@ public:
 
 protected:
     void OnStartShow() override;
+    void OnStartHide() override;
 
 private:
     void Start() override;
