@@ -82,9 +82,9 @@ protected:
 };
 
 TEST_P(ShopPictures, TheUpgradeShop) {
-    PlayerShopsManager::i()->OpenShop(ShopType::Upgrade);
     PlayerShopsManager::i()->BuyItem(1, ShopType::Upgrade);
     for (int i = 0; i < 5; ++i) PlayerShopsManager::i()->BuyItem(2, ShopType::Upgrade);
+    PlayerShopsManager::i()->OpenShop(ShopType::Upgrade);
     Seconds(.5);
     Shoot(Gui().Get<PlayerShopOverlay>(), "upgrade-shop");
 }

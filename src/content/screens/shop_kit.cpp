@@ -1,5 +1,8 @@
 #include "content/screens/shop_kit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -19,16 +22,36 @@ constexpr float kButtonRadius = 28;
 constexpr float kButtonLip = 9;
 constexpr float kButtonOutline = 4;
 constexpr float kBlockRadius = 34;
-constexpr float kIconDisc = 136;
-constexpr float kIconSize = 92;
-constexpr float kHeaderSize = 44;
-constexpr float kLevelSize = 32;
-constexpr float kInset = 26;
+constexpr float kIconDisc = 120;
+constexpr float kIconSize = 82;
+constexpr float kHeaderSize = 40;
+constexpr float kLevelSize = 28;
+constexpr float kInset = 22;
 
-engine::Text& ButtonText(engine::Object& parent, float fontSize, float leftRoom) {
+/// A glyph of the icon font at the left of a button's face, with a little room for its rounding.
+engine::Text& Glyph(engine::Object& parent, const std::string& glyph, float height, glm::vec2 at,
+                    TextAnchor anchor) {
+    const float size = std::floor(height / kLineHeight);
+    engine::Text& icon =
+        ui::Label(parent, glyph,
+                  {.box = {.size = {height * kIconAspect + 4, height + 4}, .at = at, .anchor = anchor},
+                   .fontSize = size,
+                   .outline = 0,
+                   .bestFit = false});
+    icon.GetObject().SetName("Icon");
+    icon.raycastTarget = false;
+    return icon;
+}
+engine::Text& ButtonIcon(engine::Object& parent, const std::string& glyph, float height) {
+    return Glyph(parent, glyph, height, {14, kButtonLip * .5f}, TextAnchor::MiddleLeft);
+}
+
+/// The label over the button's face: as large as asked, or as a line of the face's height allows.
+engine::Text& ButtonText(engine::Object& parent, float fontSize, float height, float leftRoom) {
+    const float fits = std::floor((height - kButtonLip - 2 * kButtonOutline - 2) / kLineHeight);
     engine::Text& text = ui::Label(parent, "",
                                    {.box = {.fill = true, .insets = {leftRoom + 12, kButtonLip, 12, 0}},
-                                    .fontSize = fontSize,
+                                    .fontSize = std::min(fontSize, fits),
                                     .outline = kButtonOutline});
     text.raycastTarget = false;
     return text;
@@ -57,23 +80,15 @@ UniversalButton& ShopButton(engine::Object& parent, const std::string& name, con
     if (look.advert) {
         // A video while no ticket is held, a ticket while one is.
         auto& changer = unlocked.AddComponent<VideoAndTicketIconChanger>();
-        const ui::Box iconBox{.size = {iconRoom * kIconAspect, iconRoom},
-                              .at = {14, kButtonLip * .5f},
-                              .anchor = TextAnchor::MiddleLeft};
-        engine::Text& video = Icon(unlocked, "🎬", iconBox);
-        engine::Text& ticket = Icon(unlocked, "🎫", iconBox);
-        video.raycastTarget = ticket.raycastTarget = false;
+        engine::Text& video = ButtonIcon(unlocked, "🎬", iconRoom);
+        engine::Text& ticket = ButtonIcon(unlocked, "🎫", iconRoom);
         changer.videoIcon = &video.GetObject();
         changer.ticketIcon = &ticket.GetObject();
         button._adIconBlock = &unlocked;
     } else if (!look.icon.empty()) {
-        engine::Text& icon = Icon(unlocked, look.icon,
-                                  {.size = {iconRoom * kIconAspect, iconRoom},
-                                   .at = {14, kButtonLip * .5f},
-                                   .anchor = TextAnchor::MiddleLeft});
-        icon.raycastTarget = false;
+        ButtonIcon(unlocked, look.icon, iconRoom);
     }
-    button._unlockedText = &ButtonText(unlocked, look.fontSize, iconRoom);
+    button._unlockedText = &ButtonText(unlocked, look.fontSize, look.box.size.y, iconRoom);
     button._unlockedUI = &unlocked;
 
     engine::Image& locked = ui::Panel(root, {.box = {.fill = true},
@@ -86,7 +101,7 @@ UniversalButton& ShopButton(engine::Object& parent, const std::string& name, con
     locked.GetObject().SetName("Locked");
     locked.raycastTarget = false;
     button._lockedBackground = &locked;
-    button._lockedText = &ButtonText(locked.GetObject(), look.fontSize, 0);
+    button._lockedText = &ButtonText(locked.GetObject(), look.fontSize, look.box.size.y, 0);
     button._lockedUI = &locked.GetObject();
     locked.GetObject().SetActive(false);
 
@@ -100,7 +115,7 @@ UniversalShopBlock& ShopBlock(engine::Object& parent, const std::string& name, c
     engine::Object& root = ui::Element(parent, name, look.box).GetObject();
     auto& block = root.AddComponent<UniversalShopBlock>();
     const glm::vec2 size = look.box.size;
-    const float buttonsWidth = size.x * .36f;
+    const float buttonsWidth = size.x * .33f;
 
     // The unlocked look.
     engine::Image& row = ui::Panel(root, {.box = {.fill = true},
@@ -130,11 +145,10 @@ UniversalShopBlock& ShopBlock(engine::Object& parent, const std::string& name, c
     iconDisc.GetObject().SetName("IconDisc");
     iconDisc.raycastTarget = false;
     const float iconSize = disc * kIconSize / kIconDisc;
-    engine::Text& icon = Icon(iconDisc.GetObject(), look.icon, {.size = {iconSize * kIconAspect, iconSize}});
-    icon.raycastTarget = false;
+    engine::Text& icon = Glyph(iconDisc.GetObject(), look.icon, iconSize, {0, 0}, TextAnchor::MiddleCenter);
     block._unlockedIcon = &icon;
 
-    const float textLeft = kInset + disc + 22;
+    const float textLeft = kInset + disc + 18;
     const float textWidth = size.x - textLeft - buttonsWidth - kInset - 12;
     engine::Text& header = ui::Label(unlocked, "",
                                      {.box = {.size = {textWidth, LineBox(kHeaderSize, 4)},
@@ -147,7 +161,7 @@ UniversalShopBlock& ShopBlock(engine::Object& parent, const std::string& name, c
     header.raycastTarget = false;
     block._unlockedText = &header;
     if (look.levels) {
-        const float levelWidth = textWidth * .42f;
+        const float levelWidth = textWidth * .4f;
         const ui::LabelLook level{.box = {.size = {levelWidth, LineBox(kLevelSize, 3)},
                                           .at = {textLeft, 30},
                                           .anchor = TextAnchor::LowerLeft},
@@ -157,8 +171,8 @@ UniversalShopBlock& ShopBlock(engine::Object& parent, const std::string& name, c
         engine::Text& current = ui::Label(unlocked, "", level);
         current.GetObject().SetName("CurrentLevel");
         block._currentLevel = &current;
-        engine::Text& arrow = ui::Label(unlocked, "➜",
-                                        {.box = {.size = {textWidth * .16f, LineBox(kLevelSize, 3)},
+        engine::Text& arrow = ui::Label(unlocked, "→",
+                                        {.box = {.size = {textWidth * .2f, LineBox(kLevelSize, 3)},
                                                  .at = {textLeft + levelWidth, 30},
                                                  .anchor = TextAnchor::LowerLeft},
                                          .fontSize = kLevelSize,
@@ -167,7 +181,7 @@ UniversalShopBlock& ShopBlock(engine::Object& parent, const std::string& name, c
         arrow.GetObject().SetName("Arrow");
         block._arrow = &arrow.GetObject();
         ui::LabelLook next = level;
-        next.box.at.x = textLeft + levelWidth + textWidth * .16f;
+        next.box.at.x = textLeft + levelWidth + textWidth * .2f;
         next.color = engine::ui::kGreen;
         engine::Text& nextLabel = ui::Label(unlocked, "", next);
         nextLabel.GetObject().SetName("NextLevel");
@@ -208,11 +222,8 @@ UniversalShopBlock& ShopBlock(engine::Object& parent, const std::string& name, c
     lockedRow.raycastTarget = false;
     block._lockedUI = &lockedRow.GetObject();
     block._lockedBackground = &lockedRow;
-    engine::Text& lockIcon = Icon(lockedRow.GetObject(), "🔒",
-                                  {.size = {iconSize * kIconAspect, iconSize},
-                                   .at = {kInset + (disc - iconSize * kIconAspect) / 2, 0},
-                                   .anchor = TextAnchor::MiddleLeft});
-    lockIcon.raycastTarget = false;
+    engine::Text& lockIcon = Glyph(lockedRow.GetObject(), "🔒", iconSize,
+                                   {kInset + (disc - iconSize * kIconAspect) / 2, 0}, TextAnchor::MiddleLeft);
     block._lockedIcon = &lockIcon;
     engine::Text& lockedHeader =
         ui::Label(lockedRow.GetObject(), "",

@@ -115,15 +115,14 @@ UniversalShopBlock& SkinTile(engine::Object& parent, const Skin& skin, glm::vec2
     // Only the owned look shows the selection.
     block._lockedUI = &locked.GetObject();
     engine::Text& question = ui::Label(locked.GetObject(), "?",
-                                       {.box = {.size = {kTile.x, kTile.y * .6f}, .at = {0, 10}},
+                                       {.box = {.size = {kTile.x, kTile.y * .66f}, .at = {0, 10}},
                                         .fontSize = 110,
                                         .color = engine::Color::Hex("C9D1E3"),
                                         .outline = 0,
                                         .bestFit = false});
     question.raycastTarget = false;
-    engine::Text& lock =
-        Icon(locked.GetObject(), "🔒",
-             {.size = {64 * kIconAspect, 64}, .at = {-12, -12}, .anchor = TextAnchor::UpperRight});
+    engine::Text& lock = Icon(locked.GetObject(), "🔒",
+                              {.size = {64 * 1.4f, 68}, .at = {-8, -10}, .anchor = TextAnchor::UpperRight});
     lock.raycastTarget = false;
     block._lockedIcon = &lock;
     locked.GetObject().SetActive(false);
@@ -152,6 +151,7 @@ PlayerShopOverlay& UpgradeShop(engine::Object& manager) {
                                .at = {0, -(kRowsTop + kRowPitch * static_cast<float>(i))},
                                .anchor = TextAnchor::UpperCenter}});
         block.id = i;
+        block.buyAddButton->SetHeader(Tr("upgrMenu_free"), false, true);
         screen._shopBlocks.emplace_back(&block);
     }
     return screen;

@@ -31,8 +31,7 @@ constexpr float kRowsTop = 190;
 constexpr float kRowPitch = 164;
 const engine::Color kActiveTab = engine::Color::Hex("3D9BFF");
 const engine::Color kInactiveTab = engine::Color::Hex("B8C2D9");
-constexpr std::array<const char*, 4> kNurses = {"👩‍⚕️", "🧑‍⚕️", "👨‍⚕️",
-                                                "👩‍⚕️"};
+constexpr std::array<const char*, 4> kNurses = {"👩", "🧑", "👨", "👱"};
 
 engine::Image& Tab(engine::Object& card, AssistantsShopOverlay& screen, int index, const std::string& label) {
     const float x = (index == 0 ? -1.f : 1.f) * (kTab.x * .5f + 12);
@@ -96,10 +95,12 @@ AssistantsShopOverlay& StaffScreen(engine::Object& manager) {
         block.SetIsLocked(true);
         block.SetHeader(name, false);
         block.SetIsLocked(false);
+        block.buyAddButton->SetHeader(Tr("upgrMenu_free"), false, true);
         screen._doctorBlocks.emplace_back(&block);
     }
     UniversalShopBlock& speed = ShopBlock(upgrade, "Speed", {.box = Row(0), .icon = "👟"});
     speed.SetHeader(Tr("hireMenu_speed"), false);
+    speed.buyAddButton->SetHeader(Tr("upgrMenu_free"), false, true);
     screen._speedUpgradeBlock = &speed;
     UniversalShopBlock& collect =
         ShopBlock(upgrade, "Collect", {.box = Row(1), .icon = "💰", .levels = false});
