@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/scenes/hall_shops.h"
 #include "content/scenes/idle_station.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/model_view.h"
@@ -140,5 +141,29 @@ INSTANTIATE_TEST_SUITE_P(Looks, ShopPictures,
                              return std::string(info.param.language) + "_" +
                                     std::to_string(info.param.size.x);
                          });
+
+}  // namespace
+
+namespace {
+
+class ShopsInTheLevel : public testing_support::ShopsGame {};
+
+TEST_F(ShopsInTheLevel, Gallery) {
+    if (!std::getenv("BEDSIDE_PICTURE")) GTEST_SKIP() << "a picture to look at, drawn when asked";
+    Play();
+    testing_support::Picture picture;
+    if (!picture.Ok()) GTEST_SKIP() << picture.Error();
+    content::AddHallShops(*Doctor().Parent(), content::kUpgradeStall, content::kSkinStall);
+    IdleMoneyitemController& station = content::AddIdleStation(Room("Trauma"));
+    Doctor().SetPosition(content::kUpgradeStall + glm::vec3(2.5f, 0, -3));
+    Seconds(1.5);
+    picture.Draw(World());
+    picture.Write(std::string(std::getenv("BEDSIDE_PICTURE")) + "-stalls.png");
+    station.SetCurrCount(23);
+    Doctor().SetPosition(station.GetObject().Position() + glm::vec3(-2.5f, 0, 1.5f));
+    Seconds(1.5);
+    picture.Draw(World());
+    picture.Write(std::string(std::getenv("BEDSIDE_PICTURE")) + "-station.png");
+}
 
 }  // namespace

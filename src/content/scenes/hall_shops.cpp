@@ -28,6 +28,7 @@ constexpr float kOpenSeconds = .6f;
 constexpr float kRingFade = .3f;
 constexpr float kSignPixels = 160;
 constexpr float kSignGlyph = .42f;
+constexpr float kMarkGlyph = .7f;
 
 struct StallLook {
     const char* name;
@@ -76,6 +77,20 @@ PlayerUpgradesShopTrigger& Stall(engine::Object& stage, glm::vec3 at, const Stal
     zone.degradationMultiplier = 1;
     zone.Initialize(kOpenSeconds, kRingFade);
     zone.SetCanTake(true);
+    // A round mat marks the spot, with the shop's glyph, under the ring.
+    models::AddMesh(*zoneObject, "Mat",
+                    models::Plate({2 * kRingRadius, 2 * kRingRadius}, .03f, kRingRadius, look.awning));
+    engine::Object* mark = zoneObject->CreateChild("Mark");
+    mark->SetLocalPosition({0, .05f, 0});
+    mark->SetEuler({90, 90, 0});  // flat on the floor, upright to the camera
+    auto& markCanvas = mark->AddComponent<engine::Canvas>();
+    markCanvas.renderMode = engine::RenderMode::WorldSpace;
+    markCanvas.worldPixelsPerUnit = kSignPixels;
+    mark->AddComponent<engine::RectTransform>().sizeDelta = {1, 1};
+    auto& markGlyph = mark->AddComponent<engine::Text>();
+    markGlyph.SetText(look.glyph);
+    markGlyph.fontSize = kMarkGlyph;
+    markGlyph.raycastTarget = false;
     AddRing(*zoneObject, zone);
     if (upgrades)
         zone.onTakeEvent.Subscribe(&trigger, &PlayerUpgradesShopTrigger::OpenUpgradesShopMenu);

@@ -20,7 +20,7 @@ struct HallShops {
 HallShops AddHallShops(engine::Object& stage, glm::vec3 upgradesAt, glm::vec3 skinsAt);
 
 /// Where level 0's hall has room for them: the near corners, clear of the doors and the starting cash.
-inline constexpr glm::vec3 kUpgradeStall{-7.6f, 0, 4.4f};
-inline constexpr glm::vec3 kSkinStall{-7.6f, 0, -2.0f};
+inline constexpr glm::vec3 kUpgradeStall{-5.6f, 0, 4.6f};
+inline constexpr glm::vec3 kSkinStall{-5.6f, 0, -2.0f};
 
 }  // namespace content

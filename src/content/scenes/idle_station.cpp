@@ -26,7 +26,9 @@ constexpr float kRingAhead = 1.1f;
 constexpr float kRingRadius = .7f;
 constexpr float kRingDegradation = 1;
 constexpr float kCountPixels = 120;
-constexpr glm::vec2 kButton{.62f, .62f};
+constexpr glm::vec2 kButton{.8f, .8f};
+/// A little larger than furniture, so that it reads as the room's cash machine.
+constexpr float kScale = 1.25f;
 const engine::Color kTrim = engine::Color::Hex("2FB53C");
 const engine::Color kButtonFace = engine::Color::Hex("FFB92E");
 const engine::Color kButtonLip = engine::Color::Hex("E08A00");
@@ -50,6 +52,7 @@ IdleMoneyitemController& AddIdleStation(RoomLinkHub& room, glm::vec3 at) {
     station.SetActive(false);
     station.SetLocalPosition(at);
     station.SetLocalEuler({0, kFaceRoom, 0});
+    station.SetLocalScale(kScale);
     models::AddMesh(station, "Model", models::CashMachine(kTrim));
     auto& box = station.AddComponent<engine::BoxCollider>();
     box.size = {1.06f, 1.5f, .76f};
@@ -75,8 +78,8 @@ IdleMoneyitemController& AddIdleStation(RoomLinkHub& room, glm::vec3 at) {
     engine::Object& label =
         WorldCanvas(station, "Count", {0, models::kCashMachineHeight + .3f, 0}, {1.8f, .5f});
     auto& count = label.AddComponent<engine::Text>();
-    count.fontSize = .4f;
-    count.outlineWidth = .05f;
+    count.fontSize = .46f;
+    count.outlineWidth = .06f;
     count.raycastTarget = false;
 
     auto& idle = station.AddComponent<IdleMoneyitemController>();
@@ -101,7 +104,7 @@ IdleMoneyitemController& AddIdleStation(RoomLinkHub& room, glm::vec3 at) {
     arrow->AddComponent<engine::RectTransform>().Stretch();
     auto& glyph = arrow->AddComponent<engine::Text>();
     glyph.SetText("⬆");
-    glyph.fontSize = .36f;
+    glyph.fontSize = .48f;
     glyph.outlineWidth = .04f;
     glyph.raycastTarget = false;
     buttonCanvas.AddComponent<engine::Button>().onClick.Subscribe(&idle, &IdleMoneyitemController::OpenMenu);
