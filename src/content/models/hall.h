@@ -9,6 +9,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <span>
+#include <vector>
+
+#include "content/models/palette.h"
+
+#include "content/models/walls.h"
 
 namespace engine {
 class Object;
@@ -20,6 +25,8 @@ namespace hall {
 inline constexpr float kLength = 20;  // along x
 inline constexpr float kWidth = 14;   // along z
 inline constexpr float kDoorway = 3.2f;
+inline constexpr float kWallHeight = walls::kHeight;
+inline constexpr float kWallThickness = walls::kThickness;
 
 enum class Side { Far, Near, Left, Right };
 /// The middle of the doorway on a side, on the floor in the wall's line: far is +x, left is +z.
@@ -32,10 +39,19 @@ struct Footprint {
     glm::vec2 min, max;
 };
 
+/// What sets one level's hall apart: its pair of floor tints and the trim of its walls.
+struct HallLook {
+    Color floor = palette::kHallFloor;
+    Color floorAlt = palette::kHallFloorAlt;
+    Color trim = palette::kWallTrim;
+};
+
 /// All of the below, under `parent`.
 void BuildHall(engine::Object& parent, std::span<const Footprint> wings = {});
-void BuildHallFloor(engine::Object& parent);
-void BuildHallWalls(engine::Object& parent);
+void BuildHallFloor(engine::Object& parent, const HallLook& look = {});
+void BuildHallWalls(engine::Object& parent, const HallLook& look = {});
+/// Where plants stand: either side of every doorway, and in the corners that the camera sees.
+std::vector<glm::vec3> HallPlantSpots();
 /// The reception, the waiting seats, the chill zone, plants, benches and the water cooler.
 void BuildHallFurnishings(engine::Object& parent);
 /// Grass, a pavement round the walls, trees, bushes and flowers, filling the view outside the hall and its

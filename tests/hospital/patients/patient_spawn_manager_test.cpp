@@ -1,11 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/console.h"
 #include "hospital/patients/ward_fixture.h"
 
 namespace {
 
-class Spawner : public testing_support::WardTest {};
+class Spawner : public testing_support::WardTest {
+protected:
+    /// A spawner on manual control whose room cures only bandage ailments; `setUp` adds to it before it
+    /// wakes.
+    PatientSpawnManager& BandageRoom(const std::function<void(PatientSpawnManager&)>& setUp) {
+        Seats({{0, 0, 2}});
+        hub->GetObject().SetActive(true);
+        engine::Object* object = scene->CreateRoot("Spawner");
+        object->SetActive(false);
+        auto& spawner = object->AddComponent<PatientSpawnManager>();
+        spawner.manualControl = true;
+        spawner.spawnPointName = "Spawn";
+        spawner.waitPointName = "Wait";
+        spawner.sitPointName = "Seats";
+        spawner.exitPointName = "Exit";
+        spawner.availableStatuses = {MedicineType::Bandage};
+        setUp(spawner);
+        object->SetActive(true);
+        return spawner;
+    }
+};
 
 TEST_F(Spawner, KeepsAtMostItsCapOutAndSendsTheNextAfterTheCooldown) {
     Seats({{0, 0, 2}, {1, 0, 2}, {2, 0, 2}});
@@ -24,22 +46,12 @@ TEST_F(Spawner, KeepsAtMostItsCapOutAndSendsTheNextAfterTheCooldown) {
 }
 
 TEST_F(Spawner, APoolHoldingOnlyTheVipPatientBringsSomebodyNew) {
-    Seats({{0, 0, 2}});
-    hub->GetObject().SetActive(true);
-    engine::Object* object = scene->CreateRoot("Spawner");
-    object->SetActive(false);
-    auto& spawner = object->AddComponent<PatientSpawnManager>();
-    spawner.manualControl = true;
-    spawner.spawnPointName = "Spawn";
-    spawner.waitPointName = "Wait";
-    spawner.sitPointName = "Seats";
-    spawner.exitPointName = "Exit";
-    spawner.availableStatuses = {MedicineType::Bandage};
-    spawner.vipPatientPrefab = [](engine::Object& root) {
-        PatientTemplate(root);
-        root.GetComponent<PatientController>()->SetIllStatus(MedicineType::Tablet);  // told apart by this
-    };
-    object->SetActive(true);
+    PatientSpawnManager& spawner = BandageRoom([](PatientSpawnManager& s) {
+        s.vipPatientPrefab = [](engine::Object& root) {
+            PatientTemplate(root);
+            root.GetComponent<PatientController>()->SetIllStatus(MedicineType::Tablet);  // told apart by this
+        };
+    });
 
     for (int i = 0; i < 3; ++i) {
         engine::Ref<PatientController> spawned = spawner.CreatePatient(false);
@@ -52,26 +64,16 @@ TEST_F(Spawner, APoolHoldingOnlyTheVipPatientBringsSomebodyNew) {
 }
 
 TEST_F(Spawner, TheVipPatientTakesTheRoomsAilmentsEvenWhenOthersKeepTheirOwn) {
-    Seats({{0, 0, 2}});
-    hub->GetObject().SetActive(true);
-    engine::Object* object = scene->CreateRoot("Spawner");
-    object->SetActive(false);
-    auto& spawner = object->AddComponent<PatientSpawnManager>();
-    spawner.manualControl = true;
-    spawner.spawnPointName = "Spawn";
-    spawner.waitPointName = "Wait";
-    spawner.sitPointName = "Seats";
-    spawner.exitPointName = "Exit";
-    spawner.availableStatuses = {MedicineType::Bandage};
-    spawner.forceSetAvailableStatusesToPatients = false;
-    spawner.canSpawnVIPPatient = true;
-    spawner.vipSpawnDelay = 0;
-    // A template of an ailment that this room has no stand for.
-    spawner.vipPatientPrefab = [](engine::Object& root) {
-        PatientTemplate(root);
-        root.GetComponent<PatientController>()->SetIllStatus(MedicineType::Saw);
-    };
-    object->SetActive(true);
+    PatientSpawnManager& spawner = BandageRoom([](PatientSpawnManager& s) {
+        s.forceSetAvailableStatusesToPatients = false;
+        s.canSpawnVIPPatient = true;
+        s.vipSpawnDelay = 0;
+        // A template of an ailment that this room has no stand for.
+        s.vipPatientPrefab = [](engine::Object& root) {
+            PatientTemplate(root);
+            root.GetComponent<PatientController>()->SetIllStatus(MedicineType::Saw);
+        };
+    });
     Seconds(0.1);
 
     engine::Ref<PatientController> vip = spawner.CreatePatient(true);
