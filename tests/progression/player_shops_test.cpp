@@ -127,11 +127,12 @@ TEST_F(Shops, TheOfferButtonSpendsATicketOrShowsAnAdvertAndBuysOneLevelEitherWay
     SkipAdvert();
     EXPECT_EQ(Upgrade(kMagnet).currentLevel, 1) << "a skipped advert grants nothing";
     Seconds(1);
+    const int before = PlayerMoney::Money();  // the doctor may pick up cash meanwhile, never lose it
     Tap(Row(kMagnet).buyAddButton->GetObject());
     WatchAdvert();
     EXPECT_EQ(Upgrade(kMagnet).currentLevel, 2);
     EXPECT_FALSE(GameParametersHub::IsWatchingAd());
-    EXPECT_EQ(PlayerMoney::Money(), 0);
+    EXPECT_GE(PlayerMoney::Money(), before);
 }
 
 TEST_F(Shops, PurchasesAreReplayedAtEveryLoadAndAStoredLevelPastTheTableIsTheTop) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,7 +36,11 @@ protected:
         Seconds(.1);
         input.PointerUp(1, middle);
         Seconds(.5);
+        // Out of the magnet's reach of the starting cash, so that the wallet changes only by what is bought.
+        Doctor().SetPosition(kQuietSpot);
+        Seconds(.1);
     }
+    static constexpr glm::vec3 kQuietSpot{6, 0, -5};
     void Restart() {
         game.reset();
         Play();

@@ -19,8 +19,10 @@
 #include "progression/idle/idle_station_overlay.h"
 #include "progression/shops/player_shop_overlay.h"
 #include "progression/shops/player_upgrades_shop_trigger.h"
+#include "progression/staff/assistant_menu_controller.h"
 #include "progression/staff/assistant_menu_trigger.h"
 #include "progression/staff/assistants_shop_overlay.h"
+#include "progression/staff/doctor_block_controller.h"
 #include "progression/widgets/universal_button.h"
 #include "progression/widgets/universal_shop_block.h"
 #include "shops_fixture.h"
@@ -117,12 +119,13 @@ TEST_F(StaffScreen, SpeedStopsAtItsTopAndTheCashOfferPaysEveryTimeUntilCollectio
     EXPECT_EQ(collect.buyAddButton->_unlockedText->GetText(), "+$35");
     Tap(collect.buyAddButton->GetObject());
     Tap(collect.buyAddButton->GetObject());
-    EXPECT_EQ(PlayerMoney::Money(), 35) << "one ticket, then no advert was ready at once";
-    Seconds(1);
-    Tickets(0);
-    Tap(collect.buyAddButton->GetObject());
+    EXPECT_EQ(PlayerMoney::Money(), 35) << "the ticket paid; the second tap started an advert";
     WatchAdvert();
     EXPECT_EQ(PlayerMoney::Money(), 70);
+    Seconds(1);
+    Tap(collect.buyAddButton->GetObject());
+    WatchAdvert();
+    EXPECT_EQ(PlayerMoney::Money(), 105) << "and it pays every time";
     EXPECT_FALSE(Staff("Trauma").AssistantsCanTakeMoney()) << "the offer never unlocks collection";
 
     Money(200);
@@ -159,6 +162,44 @@ TEST_F(StaffScreen, TheDeskOpensTheScreenOnceBoughtAndClosesItWhenTheDoctorSteps
     trigger.OpenUI();
     Seconds(.1);
     EXPECT_TRUE(screen.GetObject().ActiveSelf()) << "well after the load OpenUI opens it";
+}
+
+TEST_F(StaffScreen, TheOlderPanelSellsOnlyTheNextHireAndReportsItsOwnPlace) {
+    Play();
+    engine::Object& panel = *Doctor().Parent()->CreateChild("OlderStaffPanel");
+    panel.SetActive(false);
+    auto& menu = panel.AddComponent<AssistantMenuController>();
+    std::vector<DoctorBlockController*> blocks;
+    for (int i = 0; i < 4; ++i) {
+        auto& block = panel.CreateChild(fmt::format("Block {}", i))->AddComponent<DoctorBlockController>();
+        block._id = i;
+        blocks.push_back(&block);
+        menu._doctorBlocks.emplace_back(&block);
+    }
+    panel.SetActive(true);
+    Seconds(.1);
+    Money(50);
+    menu.ShowPanel("Trauma");
+    EXPECT_EQ(blocks[0]->State(), DoctorBlockState::CanBuy);
+    EXPECT_EQ(blocks[0]->Cost(), 35);
+    EXPECT_EQ(blocks[1]->State(), DoctorBlockState::CantBuy);
+
+    blocks[0]->OnBuyButtonPressed();
+    EXPECT_EQ(PlayerMoney::Money(), 15);
+    EXPECT_EQ(Staff("Trauma").GetLastBoughtAssistant(), 1);
+    EXPECT_EQ(blocks[0]->State(), DoctorBlockState::Bought);
+    EXPECT_EQ(blocks[1]->State(), DoctorBlockState::CanBuy);
+    blocks[1]->OnBuyButtonPressed();
+    EXPECT_EQ(PlayerMoney::Money(), 15) << "short: nothing charged";
+
+    Tickets(2);
+    blocks[3]->OnWatchAdButtonPressed();
+    EXPECT_EQ(GameParametersHub::BonusTickets(), 2) << "not for sale yet: no ticket";
+    blocks[1]->OnWatchAdButtonPressed();
+    EXPECT_EQ(GameParametersHub::BonusTickets(), 1);
+    EXPECT_EQ(Staff("Trauma").GetLastBoughtAssistant(), 2);
+    Seconds(.1);
+    EXPECT_EQ(TicketShows("reward_ingame_rvStaffHire_1"), 1);
 }
 
 class IdleStations : public testing_support::ShopsGame {

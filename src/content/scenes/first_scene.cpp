@@ -17,6 +17,7 @@
 #include "hospital/rooms/model_container.h"
 #include "hospital/wallet/player_keys.h"
 #include "hospital/wallet/player_money.h"
+#include "progression/shops/player_shops_manager.h"
 #include "shell/game/game.h"
 #include "shell/level/level_manager.h"
 #include "ui/screens/tkgui.h"
@@ -50,7 +51,7 @@ void BuildShell(engine::World& world, bool verbose) {
         levels.levelsPreset = world.GetResources().Load<LevelsPreset>("Levels");
         BuildServices(shell, *world.GetResources().Load<ServiceSettings>(kServiceSettings));
         bootstrapper.gameConfigs = &AddEconomy(shell, world.GetResources());
-        AddPlayerShops(shell, world.GetResources());
+        bootstrapper.playerShops = &AddPlayerShops(shell, world.GetResources());
 
         engine::Object* cameraObject = shell.CreateRoot("Main Camera");
         engine::Camera& camera = cameraObject->AddComponent<engine::Camera>();
