@@ -26,6 +26,12 @@ namespace testing_support {
 
 class ShopsGame : public AppTest {
 protected:
+    void TearDown() override {
+        for (const std::string& error : errors) ADD_FAILURE() << error;
+        for (const std::string& warning : warnings)
+            if (warning.find("InGameBonusesOverlay") != std::string::npos) ADD_FAILURE() << warning;
+        AppTest::TearDown();
+    }
     /// Starts the game and plays past the lobby's first touch.
     void Play() {
         Start();
