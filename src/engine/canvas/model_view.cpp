@@ -23,6 +23,8 @@ const glm::vec3 kEye{0, 0, 1};
 constexpr float kRim = .14f, kHighlight = .09f;
 /// The sum of a triangle's three normals' Z below which it faces away from the view.
 constexpr float kTurnedAway = -.6f;
+/// Twice the area in pixels under which a triangle is not drawn.
+constexpr float kSmallestArea = .5f;
 
 glm::vec3 Lit(const render::Vertex& v, const glm::vec3& n, const Color& tint) {
     const glm::vec3 base = glm::vec3(v.color) * glm::vec3(tint.r, tint.g, tint.b);
@@ -102,6 +104,7 @@ void ModelView::Emit(DrawContext& context) {
                            glm::rotate(glm::mat4(1), glm::radians(yaw), glm::vec3(0, 1, 0)) *
                            glm::translate(glm::mat4(1), glm::vec3(0, -middle, 0));
     const glm::mat4 toModel = root->WorldToLocal();
+    const float pixels = scale * context.scale;
 
     std::vector<Triangle> triangles;
     for (MeshRenderer* renderer : Renderers(*root)) {
@@ -124,6 +127,9 @@ void ModelView::Emit(DrawContext& context) {
             // Faces clearly turned away are left out; the view looks along -Z, so its right hand is -X.
             if (facing[a] + facing[b] + facing[c] < kTurnedAway) continue;
             const glm::vec2 pa{-at[a].x, at[a].y}, pb{-at[b].x, at[b].y}, pc{-at[c].x, at[c].y};
+            // Triangles that cover almost no pixel are left out: triangles are what drawing costs.
+            const glm::vec2 ab = (pb - pa) * pixels, ac = (pc - pa) * pixels;
+            if (std::abs(ab.x * ac.y - ab.y * ac.x) < kSmallestArea) continue;
             const glm::vec3 lit = glm::clamp((colour[a] + colour[b] + colour[c]) / 3.f, 0.f, 1.f);
             const float alpha = mesh->vertices[a].color.w * renderer->tint.a;
             triangles.push_back({{centre + pa * scale, centre + pb * scale, centre + pc * scale},
