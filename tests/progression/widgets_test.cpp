@@ -100,3 +100,46 @@ TEST_F(Widgets, ADailyCardShowsOneLookAtATimeAndAnIconPrefersItsOwnGlyph) {
 }
 
 }  // namespace
+
+#include "engine/input/input.h"
+#include "engine/physics/physics_fixture.h"
+#include "engine/scene/camera.h"
+#include "progression/widgets/physics_button.h"
+
+namespace {
+
+class PhysicsButtons : public testing_support::PhysicsTest {};
+
+TEST_F(PhysicsButtons, AreHeldDownExactlyBetweenAPressOnThemAndItsRelease) {
+    world->GetInput().SetScreenSize({414, 896});
+    engine::Object& eye = *scene->CreateRoot("Camera");
+    eye.AddComponent<engine::Camera>().MakeMain();
+    eye.SetPosition({0, 0, -10});
+    engine::Object& target = Box({0, 0, 0}, {2, 2, 2});
+    auto& button = target.AddComponent<PhysicsButton>();
+    int downs = 0, ups = 0;
+    button.onPointerDown.Subscribe([&downs] { ++downs; });
+    button.onPointerUp.Subscribe([&ups] { ++ups; });
+    Frames(2);
+    const glm::vec2 on = glm::vec2(engine::Camera::Main()->WorldToScreenPoint({0, 0, 0}));
+    const glm::vec2 off = on + glm::vec2(0, 350);
+
+    world->GetInput().PointerDown(1, off);
+    Frames(2);
+    EXPECT_FALSE(button.IsPressed()) << "a press beside it";
+    world->GetInput().PointerUp(1, off);
+    Frames(2);
+    world->GetInput().PointerDown(1, on);
+    Frames(2);
+    EXPECT_TRUE(button.IsPressed());
+    world->GetInput().PointerMove(1, off);
+    Frames(2);
+    EXPECT_TRUE(button.IsPressed()) << "held until the finger lifts, wherever it went";
+    world->GetInput().PointerUp(1, off);
+    Frames(2);
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+}
+
+}  // namespace
