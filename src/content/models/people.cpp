@@ -181,15 +181,15 @@ Model Cross(float radius, float pitch, float size, Color color) {
     return m.RoundedBox(bar);
 }
 
-Model DoctorCap(const Detail& d) {
+Model DoctorCap(const PersonLook& look, const Detail& d) {
     const float r = kHeadRadius + kCapThickness;
-    Model m = Dome(r, kCapRim, kCapTilt, palette::kDoctorCap, d.head * .8f);
+    Model m = Dome(r, kCapRim, kCapTilt, look.cap, d.head * .8f);
     // A rolled band round the edge.
     const float ring = 2 * r * std::cos(glm::radians(kCapRim));
     Model band;
     band.Torus({.at = {0, r * std::sin(glm::radians(kCapRim)), 0},
                 .size = {ring + .02f, .06f, ring + .02f},
-                .color = palette::kDoctorCap,
+                .color = look.cap,
                 .detail = .5f},
                .06f);
     m.Append(band, glm::vec3(0), {-kCapTilt, 0, 0});
@@ -209,7 +209,7 @@ Model Head(const PersonLook& look, const Detail& d) {
     head.Sphere({.size = glm::vec3(2 * kHeadRadius), .color = look.skin, .detail = d.head});
     head.Append(Face(look, d));
     head.Append(Hair(look, d));
-    if (look.role == Role::Doctor) head.Append(DoctorCap(d));
+    if (look.role == Role::Doctor) head.Append(DoctorCap(look, d));
     if (look.role == Role::Nurse) head.Append(NurseCap());
     return OnHeadCentre(head);
 }
@@ -225,10 +225,10 @@ Model Body(Color color, float detail) {
 /// The doctor's white coat: a flared hem over the hips, open at the neck over the shirt.
 Model Coat(const PersonLook& look, const Detail& d) {
     const float front = kTorsoSize.z * .5f;
-    Model m = Body(palette::kCoat, d.torso);
+    Model m = Body(look.coat, d.torso);
     m.Lathe({.at = {0, .1f, 0},
              .size = {kTorsoSize.x + .04f, 1, kTorsoSize.z + .06f},
-             .color = palette::kCoat,
+             .color = look.coat,
              .detail = d.torso * .75f},
             {{.5f, -.36f}, {.55f, -.33f}, {.52f, -.18f}, {.49f, 0}});
     m.Sphere({.at = {0, kTorsoSize.y - .17f, front - .05f},
@@ -237,17 +237,17 @@ Model Coat(const PersonLook& look, const Detail& d) {
               .detail = d.fine});
     m.RoundedBox({.at = {0, kTorsoSize.y * .4f, front - .005f},
                   .size = {.03f, kTorsoSize.y * .55f, .02f},
-                  .color = palette::kCoatShade,
+                  .color = look.coatShade,
                   .radius = 0});
     m.RoundedBox({.at = {.15f, kTorsoSize.y * .52f, front - .012f},
                   .size = {.13f, .1f, .02f},
-                  .color = palette::kCoatShade,
+                  .color = look.coatShade,
                   .radius = 0});
     return m;
 }
 
 Model Arm(const PersonLook& look, const Detail& d, float side) {
-    const Color sleeve = look.role == Role::Doctor ? palette::kCoat : look.shirt;
+    const Color sleeve = look.role == Role::Doctor ? look.coat : look.shirt;
     Model arm = Limb(kArmLength - kHandSize * .5f, kArmWidth, sleeve, d.limbs);
     arm.Sphere({.at = {0, -kArmLength + kHandSize * .5f, 0},
                 .size = glm::vec3(kHandSize),

@@ -49,6 +49,10 @@ struct PersonLook {
     Color trousers = palette::kTrousersNavy;
     HairStyle hair = HairStyle::Short;
     Color hairColor = palette::kHairBrown;
+    /// The doctor's coat, its seams and his cap: what a skin changes.
+    Color coat = palette::kCoat;
+    Color coatShade = palette::kCoatShade;
+    Color cap = palette::kDoctorCap;
 };
 
 /// Height of a person of scale 1, from the soles to the top of the hair.

@@ -4,6 +4,7 @@
 
 #include "content/models/people.h"
 #include "content/scenes/camera_rig.h"
+#include "content/scenes/skins.h"
 #include "content/screens/screen_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/people_poses.h"
@@ -19,6 +20,7 @@
 #include "hospital/player/player_inventory.h"
 #include "hospital/player/player_inventory_ui.h"
 #include "hospital/player/player_movement.h"
+#include "progression/shops/player_shops_loader.h"
 #include "shell/level/level_link_hub.h"
 
 namespace content {
@@ -54,8 +56,10 @@ std::shared_ptr<const engine::AnimatorController> DoctorAnimator() {
     return controller;
 }
 
-void BuildDoctorBody(engine::Object& body) {
-    models::BuildPerson(body, {.role = models::Role::Doctor, .shirt = models::palette::kDoctorShirt});
+}  // namespace
+
+void BuildDoctorBody(engine::Object& body, const models::PersonLook& look) {
+    models::BuildPerson(body, look);
     auto& skin = body.AddComponent<GameSkin>();
     auto& animator = body.AddComponent<engine::Animator>();
     animator.controller = DoctorAnimator();
@@ -76,6 +80,8 @@ void BuildDoctorBody(engine::Object& body) {
         (leg == models::part::kLeftLeg ? skin.leftRollerPoint : skin.rightRollerPoint) = point;
     }
 }
+
+namespace {
 /// The level's own drop button beside the HUD's: it stays shrunk and clear until something shows it.
 void AddInventoryDropButton(engine::Object& stage, LevelLinkHub& hub) {
     engine::Canvas& canvas = engine::ui::ScreenCanvas("InventoryUI", 0, &stage);
@@ -93,7 +99,7 @@ void AddInventoryDropButton(engine::Object& stage, LevelLinkHub& hub) {
 }  // namespace
 
 void RegisterDoctorTemplates(engine::Resources& resources) {
-    resources.RegisterTemplate(kDoctorBody, BuildDoctorBody);
+    RegisterSkinTemplates(resources);
 }
 
 engine::Object& AddDoctor(engine::Object& stage, glm::vec3 at, LevelLinkHub& hub) {
@@ -101,7 +107,7 @@ engine::Object& AddDoctor(engine::Object& stage, glm::vec3 at, LevelLinkHub& hub
     doctor.SetPosition(at);
     doctor.SetEuler({0, -90, 0});  // facing the camera
     doctor.SetTag("Player");
-    BuildDoctorBody(*doctor.CreateChild("Body"));
+    BuildDoctorBody(*doctor.CreateChild("Body"), Skins().front().look);
 
     auto& controller = doctor.AddComponent<engine::CharacterController>();
     controller.radius = kControllerRadius;
@@ -116,6 +122,7 @@ engine::Object& AddDoctor(engine::Object& stage, glm::vec3 at, LevelLinkHub& hub
     inventory.SetPointForPatient(skin->pointForPatient.Get());
     doctor.AddComponent<CashMagnet>();
 
+    doctor.CreateChild("PlayerShopsLoader")->AddComponent<PlayerShopsLoader>();
     hub.modules.emplace_back(movement);
     hub.modules.emplace_back(inventory);
     AddInventoryDropButton(stage, hub);

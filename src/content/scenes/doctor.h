@@ -12,10 +12,17 @@ class LevelLinkHub;
 
 namespace content {
 
-/// Resource path of the doctor's body.
+namespace models {
+struct PersonLook;
+}
+
+/// A body the doctor can wear: the person with his animator, skates, item stack and carry points.
+void BuildDoctorBody(engine::Object& body, const models::PersonLook& look);
+
+/// Resource path of the doctor's body in the first skin.
 inline const std::string kDoctorBody = "Skins/Doctor";
 
-/// Registers the doctor's body template.
+/// Registers the doctor's body templates, one per skin, and their preview models.
 void RegisterDoctorTemplates(engine::Resources& resources);
 /// The doctor at `at` under `stage`, tagged "Player", with his movement, carry stack and cash magnet, listed
 /// as the level's modules.

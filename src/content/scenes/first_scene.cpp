@@ -1,6 +1,7 @@
 #include "content/scenes/first_scene.h"
 
 #include "content/scenes/camera_rig.h"
+#include "content/scenes/player_shops.h"
 #include "content/scenes/services.h"
 #include "content/screens/screens.h"
 #include "content/tables/game_tables.h"
@@ -16,6 +17,7 @@
 #include "hospital/rooms/model_container.h"
 #include "hospital/wallet/player_keys.h"
 #include "hospital/wallet/player_money.h"
+#include "progression/shops/player_shops_manager.h"
 #include "shell/game/game.h"
 #include "shell/level/level_manager.h"
 #include "ui/screens/tkgui.h"
@@ -49,6 +51,7 @@ void BuildShell(engine::World& world, bool verbose) {
         levels.levelsPreset = world.GetResources().Load<LevelsPreset>("Levels");
         BuildServices(shell, *world.GetResources().Load<ServiceSettings>(kServiceSettings));
         bootstrapper.gameConfigs = &AddEconomy(shell, world.GetResources());
+        bootstrapper.playerShops = &AddPlayerShops(shell, world.GetResources());
 
         engine::Object* cameraObject = shell.CreateRoot("Main Camera");
         engine::Camera& camera = cameraObject->AddComponent<engine::Camera>();

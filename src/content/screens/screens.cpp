@@ -22,6 +22,10 @@ void BuildScreens(engine::Object& manager) {
     HintOverlay(manager);
     WheelScreen(manager);
     Lobby(manager);
+    StaffScreen(manager);
+    UpgradeShop(manager);
+    SkinShop(manager);
+    IdleStationWindow(manager);
     ReviewPrompt(manager);
     Toast(manager);
     FlyingItems(manager);

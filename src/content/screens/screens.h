@@ -21,6 +21,10 @@ class InGameBonusesOverlay;
 class MinigamesOverlay;
 class ActionTutorOverlay;
 class WheelOfFortuneOverlay;
+class PlayerShopOverlay;
+class SkinShopOverlay;
+class AssistantsShopOverlay;
+class IdleStationOverlay;
 
 namespace content::screens {
 
@@ -50,6 +54,14 @@ ActionTutorOverlay& HintOverlay(engine::Object& manager);
 WheelOfFortuneOverlay& WheelScreen(engine::Object& manager);
 /// The five-star rating window.
 InAppReviewOverlay& ReviewPrompt(engine::Object& manager);
+/// The upgrade shop: a row for each of the four upgrades.
+PlayerShopOverlay& UpgradeShop(engine::Object& manager);
+/// The skin shop: the chosen skin turning over a grid of the six, and the unlock button.
+SkinShopOverlay& SkinShop(engine::Object& manager);
+/// The staff screen of a room's desk: a card low on the screen with a hire tab and an upgrade tab.
+AssistantsShopOverlay& StaffScreen(engine::Object& manager);
+/// The window of an idle income station.
+IdleStationOverlay& IdleStationWindow(engine::Object& manager);
 /// How many tips the house adverts take turns with: advert_tip_0 and on.
 constexpr int kAdvertTips = 6;
 

@@ -208,10 +208,12 @@ std::shared_ptr<CostsConfig> ReadCostsConfig(const TableFile& t, const std::vect
         &level.magnetForceMultipliersByLevels, &level.cashMultipliersByLevels,
         &level.playerSpeedMultipliersByLevels, &level.pickingItemsSpeedMultipliersByLevels};
     for (size_t i = 0; i < kPlayerUpgrades.size(); ++i) {
-        const size_t levels = upgradeLevels[i]->size();
-        if (levels < 2) t.Fail("shop", "upgrade level lists in tuning.toml of at least two levels");
+        // Each purchase takes the value of the level it was made at, and the top level has its price too,
+        // though nobody pays it: one price more than purchases.
+        const size_t purchases = upgradeLevels[i]->size();
+        if (purchases < 1) t.Fail("shop", "upgrade value lists in tuning.toml of at least one purchase");
         c->playerShopUpgrades.push_back(
-            {kPlayerUpgrades[i], Prices(t, fmt::format("shop.{}", kPlayerUpgrades[i]), levels - 1)});
+            {kPlayerUpgrades[i], Prices(t, fmt::format("shop.{}", kPlayerUpgrades[i]), purchases + 1)});
     }
     c->vipPatientsAdReward = Rows(t, "vip.caseReward", 0);
     return c;

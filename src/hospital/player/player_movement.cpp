@@ -14,6 +14,8 @@
 #include "hospital/config/game_level_config.h"
 #include "hospital/player/game_skin.h"
 #include "hospital/player/player_inventory.h"
+#include "progression/shops/player_shops_manager.h"
+#include "progression/shops/skin_shop_overlay.h"
 #include "shell/parameters/game_parameters_hub.h"
 #include "ui/overlays/live_overlays.h"
 #include "ui/screens/tkgui.h"
@@ -91,6 +93,18 @@ void PlayerMovement::Start() {
     _rollersBoostActivated = true;
     SetRollersBoostActivated(false);
     UpdateSpeed();
+    PutOnSelectedSkin();
+}
+
+void PlayerMovement::PutOnSelectedSkin() {
+    SkinShopOverlay* skins = nullptr;
+    if (auto* screens = Torvik::UI::TKGUI::i(); screens && screens->Get(skins))
+        skins->onSkinSelected.Subscribe(this, [this](const std::string& path) { SetBody(path); });
+    PlayerShopsManager* shops = PlayerShopsManager::i();
+    if (!shops) return;
+    // An unknown skin is the first one.
+    if (const PlayerShopItem* skin = shops->SelectedSkin(); skin && skin->prefabs.size() > 1)
+        SetBody(skin->prefabs[1]);
 }
 
 void PlayerMovement::Update() {

@@ -49,6 +49,8 @@ private:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    /// Wears the skin chosen in the shop, and every skin chosen later.
+    void PutOnSelectedSkin();
 
     float _moveSpeed = 2.25f;
     float _rotateSpeed = 270;

@@ -9,6 +9,7 @@
 #include "framework/delayed/zel_delayed.h"
 #include "hospital/config/game_configs.h"
 #include "hospital/economy/economic_manager.h"
+#include "progression/shops/player_shops_manager.h"
 #include "services/ads/ad_wrapper.h"
 #include "services/analytics/stats_wrapper.h"
 #include "services/remote/remote_config.h"
@@ -32,6 +33,8 @@ void Game::Configure(Zelmora::Inject::IInjectContainer& container) {
     container.RegisterSingleton<Game>(*this);
     if (_levelManager) container.RegisterSingleton<LevelManager>(*_levelManager);
     if (GameConfigs* configs = gameConfigs.Get()) container.RegisterSingleton<GameConfigs>(*configs);
+    if (PlayerShopsManager* shops = playerShops.Get())
+        container.RegisterSingleton<PlayerShopsManager>(*shops);
 }
 
 void Game::Start() {

@@ -8,6 +8,7 @@
 
 class GameConfigs;
 class LevelManager;
+class PlayerShopsManager;
 
 namespace Kelvane {
 
@@ -18,6 +19,8 @@ public:
     bool stripHtmlTags = false;
     /// The holder of the tuning assets; its level configuration receives the daily-reward switches.
     engine::Ref<GameConfigs> gameConfigs;
+    /// The shop registry, which screens and older panels have injected.
+    engine::Ref<PlayerShopsManager> playerShops;
 
     LevelManager* GetLevelManager() const { return _levelManager.Get(); }
 

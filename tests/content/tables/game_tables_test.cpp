@@ -94,8 +94,8 @@ TEST_F(GameTables, StaffSpeedAndShopPricesCoverTheTopLevel) {
         EXPECT_EQ(FindRow(costs.assistantsSpeedUpgradesCostsByLevels, row.roomName)->size() + 1,
                   row.speedByLevels.size())
             << row.roomName;
-    EXPECT_EQ(FindRow(costs.playerShopUpgrades, "CashUpgrade")->size() + 1,
-              T().level->cashMultipliersByLevels.size());
+    EXPECT_EQ(FindRow(costs.playerShopUpgrades, "CashUpgrade")->size(),
+              T().level->cashMultipliersByLevels.size() + 1);
 }
 
 TEST_F(GameTables, TablesByOpenedRoomsHaveFourteenRows) {
@@ -197,9 +197,11 @@ private:
     int Reward(const Room& room) const {
         return *FindRow(_costs.patientReward, room.name) + CashLevelPiles();
     }
+    /// The purchase made at level k gives entry k; before any there are no extra piles.
     int CashLevelPiles() const {
-        return static_cast<int>(
-            _level.cashMultipliersByLevels[static_cast<size_t>(_shopLevels["CashUpgrade"])]);
+        const int level = _shopLevels["CashUpgrade"];
+        return level == 0 ? 0
+                          : static_cast<int>(_level.cashMultipliersByLevels[static_cast<size_t>(level - 1)]);
     }
 
     /// What the doctor earns curing in the newest open room.
@@ -267,7 +269,8 @@ private:
         }
         for (const StringListInt& item : _costs.playerShopUpgrades) {
             int& level = _shopLevels[item.key];
-            if (level < static_cast<int>(item.value.size()))
+            // The top level's price is never paid.
+            if (level + 1 < static_cast<int>(item.value.size()))
                 offer(item.value[static_cast<size_t>(level)], [&level] { ++level; });
         }
         if (offers.empty()) return {};
