@@ -49,25 +49,26 @@ const engine::Color kArrowRim = engine::Color::Hex("FFFFFF");
 
 enum Stage { kCarry, kLayDown, kTakeMedicine, kCure, kSecondBunk, kStaffDesk, kStageCount };
 
-/// A fat arrow pointing down at its target, with a white rim so that it reads on every floor.
+/// A flat arrow pointing down at its target, with a white rim so that it reads on every floor. Its face is
+/// +Z, which the marker keeps turned to the camera.
 models::Model MarkerArrow() {
     return models::Model{}
-        .Cone({.at = {0, 0, 0}, .size = {.9f, .62f, .9f}, .rotation = {180, 0, 0}, .color = kArrowRim})
-        .Cone({.at = {0, .03f, 0}, .size = {.78f, .54f, .78f}, .rotation = {180, 0, 0}, .color = kArrow})
-        .Cylinder({.at = {0, .6f, 0}, .size = {.4f, .7f, .4f}, .color = kArrowRim, .radius = .12f})
-        .Cylinder({.at = {0, .6f, 0}, .size = {.32f, .74f, .32f}, .color = kArrow, .radius = .1f});
+        .Cone({.at = {0, 0, -.04f}, .size = {1.25f, .9f, .1f}, .rotation = {180, 0, 0}, .color = kArrowRim})
+        .Cone({.at = {0, .1f, .02f}, .size = {1.f, .72f, .1f}, .rotation = {180, 0, 0}, .color = kArrow})
+        .RoundedBox({.at = {0, .8f, -.04f}, .size = {.56f, .84f, .1f}, .color = kArrowRim, .radius = .05f})
+        .RoundedBox({.at = {0, .82f, .02f}, .size = {.4f, .72f, .1f}, .color = kArrow, .radius = .05f});
 }
 
 /// A flat arrow lying on the floor beside the doctor, pointing along +Z.
 void PointerArrow(engine::Object& root) {
     models::AddMesh(root, "Model",
                     models::Model{}
-                        .Cone({.at = {0, .06f, kPointerRadius},
-                               .size = {.62f, .7f, .1f},
+                        .Cone({.at = {0, .05f, kPointerRadius},
+                               .size = {.8f, .9f, .1f},
                                .rotation = {90, 0, 0},
                                .color = kArrowRim})
-                        .Cone({.at = {0, .08f, kPointerRadius + .03f},
-                               .size = {.5f, .58f, .1f},
+                        .Cone({.at = {0, .08f, kPointerRadius + .06f},
+                               .size = {.62f, .72f, .1f},
                                .rotation = {90, 0, 0},
                                .color = kArrow}));
 }

@@ -12,8 +12,7 @@
 
 void TutorialTargetController::Start() {
     LevelLinkHub* hub = LevelLinkHub::i();
-    if (hub)
-        if (CameraMotion* rig = hub->GetModule<CameraMotion>()) _levelCamera = rig->Camera();
+    FindCamera();
     TutorialScenarioController* scenario = hub ? hub->GetModule<TutorialScenarioController>() : nullptr;
     if (!scenario) {
         // A level without a tutorial has no use for its markers.
@@ -22,6 +21,14 @@ void TutorialTargetController::Start() {
     }
     _tutorialScenario = scenario;
     onDeactivating.Subscribe(scenario, &TutorialScenarioController::DeactivateTarget);
+}
+
+void TutorialTargetController::FindCamera() {
+    // The rig's camera; the main one while the rig has none yet.
+    LevelLinkHub* hub = LevelLinkHub::i();
+    CameraMotion* rig = hub ? hub->GetModule<CameraMotion>() : nullptr;
+    engine::Camera* camera = rig ? rig->Camera() : nullptr;
+    _levelCamera = camera ? camera : engine::Camera::Main();
 }
 
 void TutorialTargetController::OnDestroy() {
@@ -51,7 +58,10 @@ void TutorialTargetController::Update() {
     if (!_isActivated) return;
     engine::Object* shown = arrow.Get();
     if (!shown) return;
-    if (engine::Camera* camera = _levelCamera.Get()) shown->LookAt(camera->GetObject().Position());
+    if (!_levelCamera) FindCamera();
+    // Square to the screen, wherever on it the target is.
+    if (engine::Camera* camera = _levelCamera.Get())
+        shown->LookAt(shown->Position() - camera->GetObject().Forward());
     if (engine::Object* bob = shown->Parent())
         bob->SetLocalPosition({0, kBobHeight * static_cast<float>(std::sin(GetWorld().GetTime().time)), 0});
 }

@@ -39,6 +39,7 @@ private:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void FindCamera();
 
     bool _isActivated = false;
     engine::Ref<engine::Camera> _levelCamera;

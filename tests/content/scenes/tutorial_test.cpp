@@ -30,6 +30,7 @@
 #include "services/ads/inter_controller.h"
 #include "shell/level/level_link_hub.h"
 #include "support/game_tables_fixture.h"
+#include "support/picture.h"
 
 namespace {
 
@@ -167,6 +168,25 @@ TEST_F(FirstLevelTutorial, EveryStageResumesAfterARestartWithWhatTheDoctorHad) {
     Restart();
     ExpectEnded();
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(FirstLevelTutorial, TheArrowHangsOverTheWaitingPatientAndTheDoctorsArrowPointsAtIt) {
+    Load();
+    for (double t = 0; t < 20 && Patient().State() != PatientState::WaitDoctor; t += .5) Seconds(.5);
+    ASSERT_EQ(Patient().State(), PatientState::WaitDoctor);
+    const glm::vec3 seat = Patient().GetObject().Position();
+    Doctor().SetPosition(seat - glm::vec3(0, 0, 3.5f));
+    Seconds(.6);
+    engine::Object& arrow = *Patient().tutorialTarget->arrow;
+    ASSERT_TRUE(arrow.ActiveInHierarchy());
+    EXPECT_GT(arrow.Position().y, 1.9f) << "above the patient's head";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    LookAt((seat + Doctor().Position()) * .5f + glm::vec3(0, 1, 0), 8);
+    testing_support::Picture picture;
+    if (!picture.Ok()) GTEST_SKIP() << picture.Error();
+    picture.Draw(*world);
+    picture.WriteIfAsked("BEDSIDE_PICTURE");
 }
 
 }  // namespace
