@@ -61,7 +61,9 @@ protected:
             content::BuildLevel0(scene);
             engine::Object* stage = scene.FindRoot("Stage");
             stage->CreateChild("Wallet")->AddComponent<PlayerMoney>();
-            content::AddTutorial(*stage, *scene.FindRoot("LevelLinkHub")->GetComponent<LevelLinkHub>());
+            // The level as the game builds it, with its tutorial added where the level does not add it yet.
+            if (!stage->FindChild("Tutorial"))
+                content::AddTutorial(*stage, *scene.FindRoot("LevelLinkHub")->GetComponent<LevelLinkHub>());
         });
         Frames(2);
         tutorial = LevelLinkHub::i()->GetModule<TutorialScenarioController>();
