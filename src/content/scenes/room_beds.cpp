@@ -99,8 +99,8 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
     footprint.size = {kBedSize.x, 2, kBedSize.z};
     footprint.SetBlocked(true);
 
-    engine::Object& reach = *root.CreateChild("Reach");
-    auto& trigger = reach.AddComponent<engine::BoxCollider>();
+    // The reach is the bunk's own collider: a trigger tells only the behaviours of its object.
+    auto& trigger = root.AddComponent<engine::BoxCollider>();
     trigger.isTrigger = true;
     trigger.size = kReachSize;
     trigger.center = {0, kReachSize.y * .5f, 0};
