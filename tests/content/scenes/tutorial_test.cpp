@@ -12,7 +12,6 @@
 #include "content/scenes/levels.h"
 #include "content/scenes/treatment.h"
 #include "content/scenes/tutorial.h"
-#include "engine/physics/character_controller.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/scene.h"
 #include "hospital/beds/bunk_controller.h"
@@ -101,17 +100,12 @@ protected:
         const TutorialTargetController* marker =
             tutorial->WaitingTargets().empty() ? nullptr : tutorial->WaitingTargets().front().Get();
         if (!marker) return false;
-        BunkController* bunk = marker->GetObject().Parent()->GetComponent<BunkController>();
         for (double t = 0; t < kStageLimit && tutorial->CurrentState() == stage; t += .25) {
             glm::vec3 at = marker->GetObject().Position();
             if (stage == 0) at += glm::vec3(.6f, 0, 0);  // beside the patient
             if (auto* stand = marker->GetObject().Parent()->GetComponent<MedicineStandController>())
                 at = stand->takeZone->GetObject().Position();
             Doctor().SetPosition({at.x, 0, at.z});
-            if (bunk && !bunk->GetObject().GetComponent<engine::Collider>())
-                // The room hears the doctor on a child of the bunk, which tells the bunk nothing; stand in
-                // for the trigger that should.
-                bunk->OnTriggerEnter(*Doctor().GetComponent<engine::CharacterController>());
             Seconds(.25);
         }
         return tutorial->CurrentState() == stage + 1;
