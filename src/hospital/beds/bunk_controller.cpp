@@ -12,6 +12,7 @@
 #include "hospital/player/player_movement.h"
 #include "hospital/rooms/level_controller.h"
 #include "hospital/zones/buyable_trigger_zone.h"
+#include "progression/tutorial/tutorial_target_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/resource_events_manager.h"
 #include "services/haptics/vibro_manager.h"
@@ -119,6 +120,7 @@ bool BunkController::TryPlacePatient(bool fromPlayer, PatientController& patient
     body.SetLocalRotation(glm::quat(1, 0, 0, 0));
     patient.SetState(PatientState::WaitMedicine);
     isFree = false;
+    if (TutorialTargetController* marker = tutorialTarget.Get()) marker->DeactivateTarget();
     return true;
 }
 
@@ -126,6 +128,7 @@ void BunkController::RemovePatient() {
     if (_patient) _patient->onGetOutOfBunk.Unsubscribe(this, &BunkController::RemovePatient);
     _patient.Reset();
     isFree = true;
+    if (TutorialTargetController* marker = tutorialTarget.Get()) marker->DeactivateTarget();
 }
 
 void BunkController::TryUseMedicineItemsFromPlayer() {

@@ -18,6 +18,7 @@ class BuyableTriggerZone;
 class DropItemsGenerator;
 class PatientController;
 class PatientStatusesUIManager;
+class TutorialTargetController;
 
 class BunkController : public engine::Behaviour {
 public:
@@ -38,6 +39,8 @@ public:
     engine::Ref<BuyableTriggerZone> buyableZone;
     /// The bed's model, scaled in on purchase.
     engine::Ref<engine::Object> modelContainer;
+    /// Cleared when a patient is laid down and when one gets up.
+    engine::Ref<TutorialTargetController> tutorialTarget;
 
     /// A bunk was bought in play.
     static engine::Event<>& onBunkUnlocked();

@@ -10,6 +10,7 @@
 #include "hospital/player/player_inventory.h"
 #include "hospital/player/player_movement.h"
 #include "hospital/zones/takeable_item_trigger_zone.h"
+#include "progression/tutorial/tutorial_target_controller.h"
 #include "shell/level/level_link_hub.h"
 
 namespace {
@@ -80,6 +81,7 @@ void MedicineStandController::TryTakeItem(bool invokeByPlayer) {
             if (auto* inventory = hub->GetModule<PlayerInventory>())
                 inventory->TakeItem(*_currMedItemData, GetObject());
     onTakeItem.Raise();
+    if (TutorialTargetController* marker = tutorialTarget.Get()) marker->DeactivateTarget();
 }
 
 void MedicineStandController::ChangeLockState(bool newState) {

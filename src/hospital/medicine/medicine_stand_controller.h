@@ -15,6 +15,7 @@ class Text;
 }  // namespace engine
 class TakeableItemTriggerZone;
 class PlayerMovement;
+class TutorialTargetController;
 
 class MedicineStandController : public engine::Behaviour {
 public:
@@ -33,6 +34,8 @@ public:
     engine::Ref<TakeableItemTriggerZone> takeZone;
     /// The lock mark, scaled to one when locked and to zero when not.
     engine::Ref<engine::Object> lockedUI;
+    /// Cleared by every take.
+    engine::Ref<TutorialTargetController> tutorialTarget;
     engine::Event<> onTakeItem;
 
     int CurrCount() const { return currCount; }

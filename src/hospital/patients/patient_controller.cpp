@@ -23,6 +23,7 @@
 #include "hospital/staff/assistants_manager.h"
 #include "hospital/zones/takeable_item_trigger_zone.h"
 #include "progression/boosters/in_game_bonuses.h"
+#include "progression/tutorial/tutorial_target_controller.h"
 #include "services/analytics/resource_events_manager.h"
 #include "shell/level/level_link_hub.h"
 #include "shell/parameters/game_parameters_hub.h"
@@ -242,6 +243,7 @@ void PatientController::RunEntryActions() {
         case PatientState::OnDoctorHands:
             SetBodyCollider(false);
             engine::tweens::Kill(GetObject());
+            if (TutorialTargetController* marker = tutorialTarget.Get()) marker->DeactivateTarget();
             UnlockMovePoint();
             SetAgentEnabled(false);
             ShowTakeZone(false);

@@ -28,6 +28,7 @@ class DropItemsGenerator;
 class PatientIllVisualController;
 class PatientSpawnManager;
 class TakeableItemTriggerZone;
+class TutorialTargetController;
 
 class PatientController : public engine::Behaviour {
 public:
@@ -46,6 +47,8 @@ public:
 
     /// Where the patient rides on its carrier's hands, in the carrier's point's space.
     glm::vec3 positionOnHand{0};
+    /// Cleared when the patient is lifted.
+    engine::Ref<TutorialTargetController> tutorialTarget;
 
     /// Every started patient recomputes its speed on it (the VIP day begins or ends).
     static engine::Event<>& recalculateSpeed();

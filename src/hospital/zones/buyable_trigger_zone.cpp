@@ -14,6 +14,7 @@
 #include "hospital/effects/confetti_generator.h"
 #include "hospital/player/player_movement.h"
 #include "hospital/saves/save_keys.h"
+#include "progression/tutorial/tutorial_target_controller.h"
 #include "shell/level/level_link_hub.h"
 #include "shell/parameters/game_parameters_hub.h"
 
@@ -74,6 +75,9 @@ void BuyableTriggerZone::Start() {
     if (currencyIcon) currencyIcon->SetText(EconomicManager::GetCurrencyIcon(currency));
     if (lockedUI) lockedUI->SetLocalScale(isLocked ? 1.f : 0.f);
     if (unlockedUI) unlockedUI->SetLocalScale(isLocked ? 0.f : 1.f);
+    onBought.Subscribe(this, [this] {
+        if (TutorialTargetController* marker = tutorialTarget.Get()) marker->DeactivateTarget();
+    });
     onBought.Subscribe(this, [this] {
         if (LevelLinkHub* hub = LevelLinkHub::i())
             if (ConfettiGenerator* confetti = hub->GetModule<ConfettiGenerator>())

@@ -17,6 +17,7 @@ class Text;
 }  // namespace engine
 class PlayerMovement;
 class SaveKeys;
+class TutorialTargetController;
 
 class BuyableTriggerZone : public engine::Behaviour {
 public:
@@ -33,6 +34,8 @@ public:
     engine::Ref<engine::Text> currentCostText;
     engine::Ref<engine::Text> currencyIcon;
     engine::Ref<engine::Object> lockedUI, unlockedUI;
+    /// Cleared when the zone is bought.
+    engine::Ref<TutorialTargetController> tutorialTarget;
     int maxFramesForUpdateCanvases = 2;
 
     /// The owner's maximum rate and ramp time.
