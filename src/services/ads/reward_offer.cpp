@@ -7,23 +7,27 @@
 #include "ui/overlays/live_overlays.h"
 #include "ui/screens/tkgui.h"
 
-void OfferReward(RewardOffer offer) {
+OfferOutcome OfferReward(RewardOffer offer) {
     if (GameParametersHub::BonusTickets() > 0) {
         if (offer.grant) offer.grant();
         Kelvane::StatsWrapper::Track(Kelvane::TrackId::TicketShow, "place", offer.ticketPlace);
         GameParametersHub::SetBonusTickets(GameParametersHub::BonusTickets() - 1);
-        return;
+        return OfferOutcome::Ticket;
     }
     Kelvane::AdRewarded* rewarded = Kelvane::AdWrapper::Rewarded();
     if (!rewarded || !rewarded->IsReady()) {
         if (!offer.notReadyText.empty())
             if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i())
                 screens->ShowUI<NotifyOverlay>().SetText(offer.notReadyText);
-        return;
+        return OfferOutcome::NotReady;
     }
     GameParametersHub::SetIsWatchingAd(true);
     rewarded->ClearCallbacks()
         .OnSuccess(std::move(offer.grant))
-        .OnClosed([] { GameParametersHub::SetIsWatchingAd(false); })
+        .OnClosed([closed = std::move(offer.advertClosed)] {
+            if (closed) closed();
+            GameParametersHub::SetIsWatchingAd(false);
+        })
         .Show(offer.advertPlace);
+    return OfferOutcome::Advert;
 }

@@ -14,6 +14,11 @@ struct RewardOffer {
     std::function<void()> grant;
     /// The toast shown when no advert is ready; none when empty.
     std::string notReadyText;
+    /// Runs when a shown advert closes, earned or not, after the grant; holds Refs or values only.
+    std::function<void()> advertClosed;
 };
 
-void OfferReward(RewardOffer offer);
+/// How an offer went: paid by a ticket, an advert shown, or nothing (no advert was ready).
+enum class OfferOutcome { Ticket, Advert, NotReady };
+
+OfferOutcome OfferReward(RewardOffer offer);
