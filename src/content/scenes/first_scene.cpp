@@ -1,6 +1,7 @@
 #include "content/scenes/first_scene.h"
 
 #include "content/scenes/camera_rig.h"
+#include "content/scenes/rewards.h"
 #include "content/scenes/services.h"
 #include "content/screens/screens.h"
 #include "content/tables/game_tables.h"
@@ -59,6 +60,7 @@ void BuildShell(engine::World& world, bool verbose) {
         auto& manager = ui->AddComponent<Torvik::UI::TKGUI>();
         manager.mainCamera = cameraObject;
         screens::BuildScreens(*ui);
+        BuildRewards(shell, levels, *ui);
     });
 }
 

@@ -18,6 +18,10 @@ void BuildScreens(engine::Object& manager) {
     AdvertBanner(manager);
     Hud(manager);
     Lobby(manager);
+    DailyQuests(manager);
+    MoneyCase(manager);
+    DailyReward(manager);
+    OfflineIncome(manager);
     ReviewPrompt(manager);
     Toast(manager);
     FlyingItems(manager);

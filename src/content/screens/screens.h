@@ -17,6 +17,10 @@ class ScenePlaceholderOverlay;
 class AdvertCardOverlay;
 class AdvertBannerOverlay;
 class InAppReviewOverlay;
+class DailyRewardOverlay;
+class OfflineIncomeOverlay;
+class MoneyCaseOverlay;
+class DailyQuestsOverlay;
 
 namespace content::screens {
 
@@ -38,6 +42,14 @@ AdvertCardOverlay& AdvertCard(engine::Object& manager);
 AdvertBannerOverlay& AdvertBanner(engine::Object& manager);
 /// The five-star rating window.
 InAppReviewOverlay& ReviewPrompt(engine::Object& manager);
+/// The strip of daily rewards with the plain and the multiplied claim.
+DailyRewardOverlay& DailyReward(engine::Object& manager);
+/// What the hospital earned while the player was away, plain or multiplied.
+OfflineIncomeOverlay& OfflineIncome(engine::Object& manager);
+/// The sum in a picked-up money case, paid for a ticket or an advert.
+MoneyCaseOverlay& MoneyCase(engine::Object& manager);
+/// The four daily quests with their progress and claims.
+DailyQuestsOverlay& DailyQuests(engine::Object& manager);
 /// How many tips the house adverts take turns with: advert_tip_0 and on.
 constexpr int kAdvertTips = 6;
 
