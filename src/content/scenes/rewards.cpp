@@ -29,8 +29,7 @@ struct QuestLook {
 constexpr QuestLook kQuests[] = {
     {QuestType::HealPatients, "dailyQuests_heal", "dailyQuest_heal", RewardType::Cash, "🩹", 1},
     {QuestType::UnlockBunks, "dailyQuests_bunks", "dailyQuest_bunks", RewardType::Cash, "🛏️", 1.5f},
-    {QuestType::UnlockAssitants, "dailyQuests_staff", "dailyQuest_staff", RewardType::Cash, "🧑‍⚕️",
-     2},
+    {QuestType::UnlockAssitants, "dailyQuests_staff", "dailyQuest_staff", RewardType::Cash, "🩺", 2},
     {QuestType::UnlockRooms, "dailyQuests_rooms", "dailyQuest_rooms", RewardType::Tickets, "🚪", 2},
 };
 

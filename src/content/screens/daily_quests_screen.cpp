@@ -4,6 +4,7 @@
 #include "content/screens/screen_kit.h"
 #include "content/screens/screens.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
@@ -40,6 +41,7 @@ constexpr float kClaimAllBottom = 60;
 const engine::Color kRowFace = engine::Color::Hex("EAF6FF");
 const engine::Color kRowRim = engine::Color::Hex("B8C2D9");
 const engine::Color kFiller = engine::Color::Hex("62DD45");
+const engine::Color kClaimed = engine::Color::Hex("A9B4CE");
 
 void QuestRow(engine::Object& root) {
     auto& rect = root.AddComponent<engine::RectTransform>();
@@ -107,6 +109,9 @@ void QuestRow(engine::Object& root) {
     claim.GetObject().SetName("ClaimButton");
     block._claimButton = &claim;
     block._claimButtonText = claim.GetObject().GetComponentInChildren<engine::Text>(true);
+    block._claimButtonFace = claim.GetObject().GetComponent<engine::Image>();
+    block.claimableColor = engine::ui::kGreen;
+    block.claimedColor = kClaimed;
     claim.GetObject().SetActive(false);
 }
 

@@ -20,11 +20,11 @@ namespace {
 namespace ui = engine::ui;
 using engine::TextAnchor;
 
-constexpr glm::vec2 kCard{720, 800};
+constexpr glm::vec2 kCard{720, 720};
 constexpr float kPromptTop = 100;
 constexpr glm::vec2 kPrompt{620, 120};
 constexpr float kPromptSize = 40;
-constexpr glm::vec2 kStrip{640, 290};
+constexpr glm::vec2 kStrip{660, 280};
 constexpr float kStripTop = 240;
 constexpr glm::vec2 kDayCard{176, 250};
 constexpr float kDaySpacing = 16;
@@ -36,7 +36,7 @@ constexpr float kQuestionSize = 110;
 constexpr float kTickSize = 96;
 constexpr glm::vec2 kClaim{300, 116};
 constexpr glm::vec2 kOffer{300, 116};
-constexpr float kButtonsBottom = 70;
+constexpr float kButtonsBottom = 60;
 constexpr float kButtonsApart = 166;
 const engine::Color kDayFace = engine::Color::Hex("EAF6FF");
 const engine::Color kDayRim = engine::Color::Hex("B8C2D9");
@@ -87,11 +87,12 @@ void DayCard(engine::Object& root) {
     card.rewardPart = &reward;
     card.icon = &Icon(reward, "", {.size = {kDayIcon * kIconAspect, kDayIcon}, .at = {0, 26}});
     card.icon->raycastTarget = false;
-    card.value = &ui::Label(
-        reward, "",
-        {.box = {.size = {kDayCard.x - 2 * kDayPad, 60}, .at = {0, 10}, .anchor = TextAnchor::LowerCenter},
-         .fontSize = kValueSize,
-         .outline = 4});
+    card.value = &ui::Label(reward, "",
+                            {.box = {.size = {kDayCard.x - 2 * kDayPad, LineBox(kValueSize, 4)},
+                                     .at = {0, 4},
+                                     .anchor = TextAnchor::LowerCenter},
+                             .fontSize = kValueSize,
+                             .outline = 4});
     card.value->raycastTarget = false;
 
     engine::Text& question = ui::Label(inside, "?",

@@ -20,7 +20,7 @@ using engine::TextAnchor;
 constexpr glm::vec2 kCard{660, 700};
 constexpr float kCaseAt = 90;
 constexpr float kCaseIcon = 200;
-constexpr float kCashIcon = 96;
+constexpr float kCashIcon = 100;
 constexpr glm::vec2 kEarn{560, 90};
 constexpr float kEarnAt = -70;
 constexpr float kEarnSize = 56;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/localization.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
@@ -52,6 +53,7 @@ QuestBlock& QuestBlock::SetClaimedStatus(bool isClaimed) {
     if (_claimButtonText)
         _claimButtonText->SetText(engine::Localization::Translate(isClaimed ? "已领取" : "领取"));
     if (_claimButton) _claimButton->interactable = !isClaimed;
+    if (_claimButtonFace) _claimButtonFace->color = isClaimed ? claimedColor : claimableColor;
     return *this;
 }
 

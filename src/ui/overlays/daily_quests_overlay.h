@@ -8,7 +8,10 @@
 #include "engine/scene/resources.h"
 #include "ui/screens/ui_controller.h"
 
+#include "engine/core/color.h"
+
 namespace engine {
+class Image;
 class Button;
 class Text;
 class RectTransform;
@@ -24,6 +27,9 @@ public:
     engine::Ref<engine::RectTransform> _progressBarContainer, _progressBarFiller;
     engine::Ref<engine::Button> _claimButton;
     engine::Ref<engine::Object> _progressBlock;
+    /// The claim button's face, in one colour while it can be claimed and another once claimed.
+    engine::Ref<engine::Image> _claimButtonFace;
+    engine::Color claimableColor, claimedColor;
     engine::Event<QuestBlock&> onClaimButtonPressed;
     int id = 0;
 
