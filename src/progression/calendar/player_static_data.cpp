@@ -222,40 +222,40 @@ bool PlayerStaticData::ShowDailyRewardWindow(float delay, Callback onClosed) {
     if (tuning->dailyRewardsEnabled != 1) return false;
     if (GetDaysFromLastDailyReward() < 1.0) return false;
 
-    const int multiplier = tuning->dailyRewardsBaseRvMultiplier;
-    const int showNext = tuning->dailyRewardsShowNextRewards;
-    const bool showPrevious = tuning->dailyRewardsShowPreviousRewards == 1;
-    const std::vector<StringInt> table = days;
-    Zelmora::Core::ZelDelayed::Call(
-        this, delay, [table, currentDay, multiplier, showNext, showPrevious, onClosed = std::move(onClosed)] {
-            Torvik::UI::TKGUI* screens = Screens();
-            if (!screens) return;
-            DailyRewardOverlay& window = screens->ShowUI<DailyRewardOverlay>();
-            for (size_t d = 1; d < table.size(); ++d)
-                window.SpawnCard(table[d].key, table[d].value, multiplier, static_cast<int>(d));
-            const StringInt& today = table[static_cast<size_t>(currentDay)];
-            auto count = std::make_shared<bool>(false);
-            window.SetCurrentCardIndex(currentDay - 1)
-                .SetPreviousCardsState(showPrevious)
-                .SetNextCardsAnonimous(showNext == 0   ? 0
-                                       : showNext == 1 ? 2
-                                                       : 99999)
-                .SetCurrentReward(today.key, today.value, multiplier)
-                // The day is taken with the claim, before the first of its reward lands; a window closed
-                // without a claim (an advert skipped) takes it when it has hidden.
-                .OnDayTaken([count] {
-                    if (*count) return;
-                    *count = true;
+    // The window reads the tuning when it opens: the remote settings may have come in meanwhile.
+    Zelmora::Core::ZelDelayed::Call(this, delay, [currentDay, onClosed = std::move(onClosed)] {
+        const GameLevelConfig* tuning = Tuning();
+        Torvik::UI::TKGUI* screens = Screens();
+        if (!tuning || !screens || currentDay >= static_cast<int>(tuning->dailyRewardsByDays.size())) return;
+        const std::vector<StringInt>& table = tuning->dailyRewardsByDays;
+        const int multiplier = tuning->dailyRewardsBaseRvMultiplier;
+        const int showNext = tuning->dailyRewardsShowNextRewards;
+        DailyRewardOverlay& window = screens->ShowUI<DailyRewardOverlay>();
+        for (size_t d = 1; d < table.size(); ++d)
+            window.SpawnCard(table[d].key, table[d].value, multiplier, static_cast<int>(d));
+        const StringInt& today = table[static_cast<size_t>(currentDay)];
+        auto counted = std::make_shared<bool>(false);
+        window.SetCurrentCardIndex(currentDay - 1)
+            .SetPreviousCardsState(tuning->dailyRewardsShowPreviousRewards == 1)
+            .SetNextCardsAnonimous(showNext == 0   ? 0
+                                   : showNext == 1 ? 2
+                                                   : 99999)
+            .SetCurrentReward(today.key, today.value, multiplier)
+            // The day is taken with the claim, before the first of its reward lands; a window closed without
+            // a claim (an advert skipped) takes it when it has hidden.
+            .OnDayTaken([counted] {
+                if (*counted) return;
+                *counted = true;
+                SaveDailyRewardGained();
+            })
+            .OnClosed([counted, onClosed] {
+                if (!*counted) {
+                    *counted = true;
                     SaveDailyRewardGained();
-                })
-                .OnClosed([count, onClosed] {
-                    if (!*count) {
-                        *count = true;
-                        SaveDailyRewardGained();
-                    }
-                    if (onClosed) onClosed();
-                });
-        });
+                }
+                if (onClosed) onClosed();
+            });
+    });
     return true;
 }
 
