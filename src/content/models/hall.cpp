@@ -26,9 +26,10 @@ constexpr float kHalfDoor = kDoorway * .5f;
 constexpr float kFaceFar = 90, kFaceNear = -90, kFaceLeft = 0, kFaceRight = 180;
 
 /// The two stretches of one side, either side of its doorway.
-void WallSide(Model& walls, glm::vec3 middle, glm::vec3 along, float length, float facing, bool windows) {
+void WallSide(Model& walls, glm::vec3 middle, glm::vec3 along, float length, float facing, bool windows,
+              Color trim) {
     const float stretch = length * .5f - kHalfDoor;
-    const Model piece = WallStretch(stretch, palette::kWallTrim, windows);
+    const Model piece = WallStretch(stretch, trim, windows);
     for (int end = -1; end <= 1; end += 2) {
         const glm::vec3 centre = middle + along * (static_cast<float>(end) * (kHalfDoor + stretch * .5f));
         walls.Append(piece, centre, {0, facing, 0});
@@ -58,20 +59,19 @@ void BuildHall(engine::Object& parent, std::span<const Footprint> wings) {
     BuildHallFurnishings(parent);
 }
 
-void BuildHallFloor(engine::Object& parent) {
+void BuildHallFloor(engine::Object& parent, const HallLook& look) {
     AddMesh(parent, "Floor",
-            CheckeredFloor({kLength, kWidth}, {kTileColumns, kTileRows}, palette::kHallFloor,
-                           palette::kHallFloorAlt));
+            CheckeredFloor({kLength, kWidth}, {kTileColumns, kTileRows}, look.floor, look.floorAlt));
 }
 
-void BuildHallWalls(engine::Object& parent) {
+void BuildHallWalls(engine::Object& parent, const HallLook& look) {
     // The far and side walls show their inside to the camera, so they carry the windows.
     Model walls;
-    WallSide(walls, Doorway(Side::Far), {0, 0, 1}, kWidth, -90, true);
-    WallSide(walls, Doorway(Side::Near), {0, 0, 1}, kWidth, 90, false);
-    WallSide(walls, Doorway(Side::Left), {1, 0, 0}, kLength, 180, true);
-    WallSide(walls, Doorway(Side::Right), {1, 0, 0}, kLength, 0, true);
-    const Model post = WallPost(palette::kWallTrim);
+    WallSide(walls, Doorway(Side::Far), {0, 0, 1}, kWidth, -90, true, look.trim);
+    WallSide(walls, Doorway(Side::Near), {0, 0, 1}, kWidth, 90, false, look.trim);
+    WallSide(walls, Doorway(Side::Left), {1, 0, 0}, kLength, 180, true, look.trim);
+    WallSide(walls, Doorway(Side::Right), {1, 0, 0}, kLength, 0, true, look.trim);
+    const Model post = WallPost(look.trim);
     for (int x = -1; x <= 1; x += 2)
         for (int z = -1; z <= 1; z += 2) {
             const float fx = static_cast<float>(x), fz = static_cast<float>(z);
@@ -123,10 +123,19 @@ void BuildHallFurnishings(engine::Object& parent) {
     benches.Append(Bench(2.2f), {6.9f, 0, -kAgainstWall + .4f}, {0, kFaceLeft, 0});
     AddMesh(parent, "Benches", benches);
 
-    // Either side of every doorway, and in the corners that the camera sees.
+    std::vector<glm::vec3> spots = HallPlantSpots();
+    spots.push_back({-2.3f, 0, kChillZ - 1.3f});
+    Model plants;
+    const Model plant = PottedPlant();
+    for (size_t i = 0; i < spots.size(); ++i)
+        plants.Append(plant, spots[i], {0, static_cast<float>(i) * 47.f, 0});
+    AddMesh(parent, "Plants", plants);
+}
+
+std::vector<glm::vec3> HallPlantSpots() {
     constexpr float kInset = .55f;
     constexpr float kBeside = kHalfDoor + .6f;
-    const glm::vec3 spots[] = {
+    return {
         {kHalfLength - kInset, 0, kBeside},
         {kHalfLength - kInset, 0, -kBeside},
         {-kHalfLength + kInset, 0, kBeside},
@@ -138,13 +147,7 @@ void BuildHallFurnishings(engine::Object& parent) {
         {kHalfLength - kInset, 0, -kHalfWidth + kInset},
         {-kHalfLength + kInset, 0, -kHalfWidth + kInset},
         {-kHalfLength + kInset, 0, kHalfWidth - kInset},
-        {-2.3f, 0, kChillZ - 1.3f},
     };
-    Model plants;
-    const Model plant = PottedPlant();
-    for (size_t i = 0; i < std::size(spots); ++i)
-        plants.Append(plant, spots[i], {0, static_cast<float>(i) * 47.f, 0});
-    AddMesh(parent, "Plants", plants);
 }
 
 }  // namespace content::models

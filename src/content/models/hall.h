@@ -9,6 +9,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <span>
+#include <vector>
+
+#include "content/models/palette.h"
 
 namespace engine {
 class Object;
@@ -32,10 +35,19 @@ struct Footprint {
     glm::vec2 min, max;
 };
 
+/// What sets one level's hall apart: its pair of floor tints and the trim of its walls.
+struct HallLook {
+    Color floor = palette::kHallFloor;
+    Color floorAlt = palette::kHallFloorAlt;
+    Color trim = palette::kWallTrim;
+};
+
 /// All of the below, under `parent`.
 void BuildHall(engine::Object& parent, std::span<const Footprint> wings = {});
-void BuildHallFloor(engine::Object& parent);
-void BuildHallWalls(engine::Object& parent);
+void BuildHallFloor(engine::Object& parent, const HallLook& look = {});
+void BuildHallWalls(engine::Object& parent, const HallLook& look = {});
+/// Where plants stand: either side of every doorway, and in the corners that the camera sees.
+std::vector<glm::vec3> HallPlantSpots();
 /// The reception, the waiting seats, the chill zone, plants, benches and the water cooler.
 void BuildHallFurnishings(engine::Object& parent);
 /// Grass, a pavement round the walls, trees, bushes and flowers, filling the view outside the hall and its

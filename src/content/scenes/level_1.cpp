@@ -52,28 +52,7 @@ constexpr glm::vec3 kGroundSize{80, 1, 60};
 constexpr float kHalfLength = kLength * .5f;
 constexpr float kHalfWidth = kWidth * .5f;
 constexpr float kHalfDoor = kDoorway * .5f;
-constexpr int kTileColumns = 16, kTileRows = 11;
-constexpr float kFloorThickness = .1f, kTileThickness = .01f, kDecal = .012f;
-
-void BuildFloor(engine::Object& parent) {
-    Model floor;
-    floor.RoundedBox({.at = {0, -kFloorThickness * .5f, 0},
-                      .size = {kLength, kFloorThickness, kWidth},
-                      .color = kFloor,
-                      .radius = 0});
-    const glm::vec2 tile{kLength / kTileColumns, kWidth / kTileRows};
-    for (int i = 0; i < kTileColumns; ++i)
-        for (int j = 0; j < kTileRows; ++j) {
-            if ((i + j) % 2 == 0) continue;
-            floor.RoundedBox(
-                {.at = {-kHalfLength + tile.x * (static_cast<float>(i) + .5f), kTileThickness * .5f,
-                        -kHalfWidth + tile.y * (static_cast<float>(j) + .5f)},
-                 .size = {tile.x, kTileThickness, tile.y},
-                 .color = kFloorAlt,
-                 .radius = 0});
-        }
-    models::AddMesh(parent, "Floor", floor);
-}
+constexpr float kDecal = .012f;
 
 /// Shut doors in the doorways where the rooms will join, and a rope across the way in from outside.
 void BuildClosedDoorways(engine::Object& parent) {
@@ -155,26 +134,14 @@ void BuildFurnishings(engine::Object& parent) {
     benches.Append(models::Bench(2.2f), {-1.4f, 0, -kAgainstWall + .4f}, {0, kFaceLeft, 0});
     models::AddMesh(parent, "Benches", benches);
 
-    constexpr float kInset = .55f;
-    constexpr float kBeside = kHalfDoor + .6f;
-    const glm::vec3 spots[] = {
-        {kHalfLength - kInset, 0, kBeside},
-        {kHalfLength - kInset, 0, -kBeside},
-        {-kHalfLength + kInset, 0, kBeside},
-        {-kHalfLength + kInset, 0, -kBeside},
-        {kBeside, 0, kHalfWidth - kInset},
-        {-kBeside, 0, kHalfWidth - kInset},
-        {kBeside, 0, -kHalfWidth + kInset},
-        {-kBeside, 0, -kHalfWidth + kInset},
-        {kHalfLength - kInset, 0, kHalfWidth - kInset},
-        {-kHalfLength + kInset, 0, -kHalfWidth + kInset},
-        {-kHalfLength + kInset, 0, kHalfWidth - kInset},
-        {kGateBack.x, 0, kGateBack.z - 1.9f},
-        {kGateBack.x, 0, kGateBack.z + 1.9f},
-    };
+    // Besides the hall's own spots: the far left corner, and either side of the gate.
+    std::vector<glm::vec3> spots = models::HallPlantSpots();
+    spots.push_back({kHalfLength - .55f, 0, kHalfWidth - .55f});
+    spots.push_back({kGateBack.x, 0, kGateBack.z - 1.9f});
+    spots.push_back({kGateBack.x, 0, kGateBack.z + 1.9f});
     Model plants;
     const Model plant = models::PottedPlant();
-    for (size_t i = 0; i < std::size(spots); ++i)
+    for (size_t i = 0; i < spots.size(); ++i)
         plants.Append(plant, spots[i], {0, static_cast<float>(i) * 53.f, 0});
     models::AddMesh(parent, "Plants", plants);
 }
@@ -192,8 +159,9 @@ void BuildLevel1(engine::Scene& scene) {
     engine::Object* stage = scene.CreateRoot("Stage");
     engine::Object* hall = stage->CreateChild("Hall");
     models::BuildOutside(*hall);
-    BuildFloor(*hall);
-    models::BuildHallWalls(*hall);
+    const models::HallLook look{.floor = kFloor, .floorAlt = kFloorAlt, .trim = kTrim};
+    models::BuildHallFloor(*hall, look);
+    models::BuildHallWalls(*hall, look);
     BuildClosedDoorways(*hall);
     BuildFurnishings(*hall);
     AddWallColliders(*hall);
