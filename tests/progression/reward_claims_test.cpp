@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/scenes/money_case_loot.h"
 #include "engine/canvas/text.h"
 #include "engine/device/device.h"
 #include "engine/device/local_adverts.h"
@@ -155,8 +156,8 @@ class MoneyCase : public RewardClaims {
 protected:
     MoneyCaseOverlay& Window() { return Gui().Get<MoneyCaseOverlay>(); }
     void Open() {
-        DropItemController::SetCanTakeDropItems(false);  // as the case does when it is picked up
-        game->World().CreateObject("Case")->AddComponent<VIPCaseController>().ActivateUI();
+        engine::Object* loot = game->World().Instantiate(content::MoneyCaseLoot(), nullptr, "MoneyCase");
+        loot->GetComponent<DropItemController>()->OnActivated();  // the doctor picks it up
         Seconds(0.5);
     }
     int Sum(int openedRooms) {
