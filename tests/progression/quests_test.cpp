@@ -60,6 +60,16 @@ TEST_F(DailyQuests, TheFirstRunStartsTheDayAndEveryQuestAtNothing) {
               GameConfigs::i()->GetGameConfig()->dailyQuestsByRoomsCount[1].healPatients);
 }
 
+TEST_F(DailyQuests, TheHudsClipboardOpensTheWindowWithOneRowAQuest) {
+    engine::Object* button = Gui().GetObject().FindDescendant("QuestsButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<engine::Button>()->onClick.Raise();
+    Seconds(0.5);
+    EXPECT_TRUE(Shown<DailyQuestsOverlay>());
+    EXPECT_EQ(Window().Blocks().size(), 4u);
+    EXPECT_NE(Window()._questsCounterText->GetText().find("0/4"), std::string::npos);
+}
+
 TEST_F(DailyQuests, EachCountIsKeptAtOnceAndTheDayResetsOnlyAfterItsHours) {
     Heals(3);
     EXPECT_EQ(Prefs().GetInt("dailyQuest_heal_progress"), 3) << "stored at every count";

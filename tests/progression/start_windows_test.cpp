@@ -131,6 +131,18 @@ TEST_F(StartWindows, AClockSetBackPaysNothingAndBlocksNothingOnceItIsRightAgain)
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(StartWindows, ALevelLeftByTeleportIsStampedAndEveryOtherStartsUnvisited) {
+    for (int level = 0; level < PlayerStaticData::kLevelsWithQuitTime; ++level)
+        EXPECT_EQ(Prefs().GetString(PlayerStaticData::kSceneQuitTimePrefix + std::to_string(level)), "-1");
+    GameParametersHub::LevelChanged(0, 1);
+    EXPECT_TRUE(PlayerStaticData::LoadDateTime(std::string(PlayerStaticData::kSceneQuitTimePrefix) + "0"));
+    Clock().Advance(600);
+    // Back to level 0, whose rooms have no staff: nothing earned, no window.
+    EXPECT_FALSE(Calendar().ShowOfflineIncomeWindowFromTeleport(0.5f, 0));
+    Seconds(1);
+    EXPECT_FALSE(Shown<OfflineIncomeOverlay>());
+}
+
 struct StoredDay {
     const char* gained;
     const char* lastDate;
