@@ -12,6 +12,7 @@
 #include "progression/notifications/push_manager.h"
 #include "support/progression_fixture.h"
 #include "support/world_fixture.h"
+#include "ui/overlays/offline_income_overlay.h"
 
 namespace {
 
@@ -117,6 +118,30 @@ TEST_F(LocalNotifications, OpeningDataIsHandedOnOnlyWhenItSplitsInTwo) {
         Seconds(1);
         EXPECT_EQ(Prefs().HasKey(DailyRewardPushEventFunctions::kLastUsed), used) << data;
     }
+}
+
+TEST_F(LocalNotifications, TheEmergencyCallStartsTheVipDayOnlyOnceTheStartWindowsHaveClosed) {
+    StartAt(Utc(2027, 5, 10, 12));
+    Seconds(1);
+    RestartAfter(3 * 3600, "emergencyCall|");  // the offline income window comes first
+    auto& call = static_cast<EmergencyCallPushEventFunctions&>(*PushManager::I()->_pushes[1].eventClass);
+    int vipDays = 0;
+    call.onVipDayCall.Subscribe([&vipDays] { ++vipDays; });
+    Seconds(2.5);
+    ASSERT_TRUE(Shown<OfflineIncomeOverlay>());
+    EXPECT_EQ(vipDays, 0);
+    Seconds(2.5);
+    Press(Gui().Get<OfflineIncomeOverlay>()._noThanksButton);
+    Seconds(0.5);
+    EXPECT_EQ(vipDays, 1);
+
+    RestartAfter(60, "emergencyCall|");
+    auto& again = static_cast<EmergencyCallPushEventFunctions&>(*PushManager::I()->_pushes[1].eventClass);
+    again.onVipDayCall.Subscribe([&vipDays] { ++vipDays; });
+    Seconds(1.5);
+    EXPECT_EQ(vipDays, 1) << "the absence is not decided yet";
+    Seconds(1);
+    EXPECT_EQ(vipDays, 2) << "too short for income: the windows are done, and the day starts";
 }
 
 TEST_F(LocalNotifications, DroppingWhatHasNoRecordDoesNothing) {

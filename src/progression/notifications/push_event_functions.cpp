@@ -170,5 +170,5 @@ PlayerDate TimeRespectsManager::ConvertToSafeTime(PlayerDate date) {
 }
 
 void EmergencyCallPushEventFunctions::StartVipDay() {
-    engine::Console::Warning("VIPDAY-PENDING", this);
+    onVipDayCall.Raise();
 }

@@ -70,6 +70,9 @@ class EmergencyCallPushEventFunctions : public AbstractPushEventFunctions {
 public:
     static constexpr double kHoursAfterDaily = 4;
 
+    /// Raised when the VIP day is to start: the scene hands it to the level's boosters.
+    engine::Event<> onVipDayCall;
+
     void CheckRegisterFunction() override;
     void OnDetectUsingNotificationFunction(const std::string& data) override;
     void CheckUnregisterFunction() override;
