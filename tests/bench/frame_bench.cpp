@@ -8,9 +8,13 @@
 #include <filesystem>
 
 #include "app/game_app.h"
+#include "content/scenes/room.h"
+#include "content/tables/game_tables.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs_store.h"
+#include "hospital/rooms/model_container.h"
 #include "hospital/rooms/room_model.h"
+#include "shell/level/levels_preset.h"
 
 namespace {
 
@@ -45,15 +49,26 @@ void Frame(benchmark::State& state) {
 
 BENCHMARK(Frame)->Arg(0)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillisecond);
 
-/// The rules of a level at work: the staff hired, patients coming, curing and paying. The figure that counts
-/// is how many times faster than real time the game runs when it is not drawn.
+/// The rules of the first level at work with everything bought: every room, area, bunk and staff desk, and
+/// every assistant hired, patients coming, curing and paying. The figure that counts is how many times faster
+/// than real time the game runs when it is not drawn.
 void StaffedLevel(benchmark::State& state) {
     char pattern[] = "/tmp/bedside-bench-XXXXXX";
     const std::string profile = mkdtemp(pattern);
     {
         engine::PrefsStore prefs;
         prefs.Open(profile);
-        prefs.SetInt(fmt::format("{}Trauma", RoomModel::kHiredAssistantsKeyPrefix), 4);
+        const content::GameTables tables = content::ReadGameTables(app::GameApp::DefaultAssets() / "tables",
+                                                                   std::make_shared<LevelsPreset>());
+        for (const RoomModel* room : tables.world->gameModel.levels.front().Rooms()) {
+            const std::string& name = room->identifier;
+            prefs.SetInt(RoomModel::kRoomKeyPrefix + name, 0);
+            for (int area = 0; area < room->LinesCount() - 1; ++area)
+                prefs.SetInt(fmt::format(content::room::kAreaKeyFormat, name, area), 0);
+            for (const BunkModel* bunk : room->Bunks()) prefs.SetInt(bunk->identificator, 0);
+            prefs.SetInt(content::room::kStaffDeskKeyPrefix + name, 0);
+            prefs.SetInt(RoomModel::kHiredAssistantsKeyPrefix + name, 4);
+        }
         prefs.Flush();
     }
     auto game = StartGame(false, profile);

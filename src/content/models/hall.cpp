@@ -16,7 +16,6 @@ using namespace hall;
 
 // Tiles of about 1.25 m, a whole number across each way.
 constexpr int kTileColumns = 16, kTileRows = 11;
-constexpr float kWallThickness = walls::kThickness;
 
 constexpr float kHalfLength = kLength * .5f;
 constexpr float kHalfWidth = kWidth * .5f;

@@ -13,6 +13,8 @@
 
 #include "content/models/palette.h"
 
+#include "content/models/walls.h"
+
 namespace engine {
 class Object;
 }
@@ -23,6 +25,8 @@ namespace hall {
 inline constexpr float kLength = 20;  // along x
 inline constexpr float kWidth = 14;   // along z
 inline constexpr float kDoorway = 3.2f;
+inline constexpr float kWallHeight = walls::kHeight;
+inline constexpr float kWallThickness = walls::kThickness;
 
 enum class Side { Far, Near, Left, Right };
 /// The middle of the doorway on a side, on the floor in the wall's line: far is +x, left is +z.

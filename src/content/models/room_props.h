@@ -15,6 +15,14 @@ Model IvStand(Color bag);
 Model BedsideMonitor();
 /// A low stool with a round seat.
 Model Stool(Color seat);
+/// A small golden crown standing on y = 0, for the head of a VIP.
+Model Crown();
+/// A golden key lying flat, its bow at -X.
+Model KeyItem();
+/// The frame of a street door set against a wall, its opening `width` wide, around the origin.
+Model DoorFrame(float width, Color trim);
+/// The VIP assistant's stand: a gold-rimmed round dais with a velvet top and a post with a star.
+Model VipDais(Color velvet);
 /// A round rug to stand people on, flat on the floor.
 Model FloorMark(float diameter, Color color);
 

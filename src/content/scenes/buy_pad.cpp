@@ -17,6 +17,8 @@ constexpr float kPadSize = 2.1f;
 constexpr float kRim = .09f;
 constexpr float kPlateHeight = .05f;
 constexpr float kCorner = .3f;
+// A room shows a dozen pads at once; their corners are drawn with half the usual segments.
+constexpr float kPadDetail = .5f;
 constexpr float kTriggerHeight = 2;
 /// Canvas units per metre of the pad; text is drawn at this many pixels per unit.
 constexpr float kUnits = 100;
@@ -54,11 +56,12 @@ BuyableTriggerZone& AddBuyPad(engine::Object& parent, const BuyPad& pad) {
     trigger.center = {0, kTriggerHeight * .5f, 0};
     if (!pad.saveKey.empty()) root.AddComponent<SaveKeys>().keys = {{pad.saveKey, PlayerPrefsFormats::Int}};
 
-    models::AddMesh(root, "Rim", models::Plate({kPadSize, kPadSize}, kPlateHeight, kCorner, kRimColor));
-    models::AddMesh(
-        root, "Plate",
-        models::Plate({kPadSize - 2 * kRim, kPadSize - 2 * kRim}, kPlateHeight, kCorner - kRim, kPlate),
-        {0, .005f, 0});
+    models::AddMesh(root, "Rim",
+                    models::Plate({kPadSize, kPadSize}, kPlateHeight, kCorner, kRimColor, kPadDetail));
+    models::AddMesh(root, "Plate",
+                    models::Plate({kPadSize - 2 * kRim, kPadSize - 2 * kRim}, kPlateHeight, kCorner - kRim,
+                                  kPlate, kPadDetail),
+                    {0, .005f, 0});
 
     // Lying face up, its top towards the far side of the screen (+X), read from above.
     engine::Object& face = *root.CreateChild("Face");

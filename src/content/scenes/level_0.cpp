@@ -14,12 +14,17 @@
 #include "content/scenes/levels.h"
 #include "content/scenes/reports.h"
 #include "content/scenes/room.h"
+#include "content/scenes/teleport.h"
 #include "content/scenes/treatment.h"
 #include "content/tables/game_tables.h"
 #include "engine/physics/collider.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "hospital/chunks/chunk.h"
+#include "hospital/chunks/chunk_system.h"
 #include "hospital/config/costs_config.h"
 #include "hospital/config/game_level_config.h"
 #include "hospital/config/game_names_and_indexes_data.h"
@@ -37,8 +42,25 @@ using engine::Color;
 namespace palette = models::palette;
 namespace hall = models::hall;
 
+constexpr int kLevel = 0;
 constexpr glm::vec3 kDoctorStart = kHallCentre;
-constexpr glm::vec3 kCashBlock{-4.8f, 0, -4.2f};
+constexpr glm::vec3 kTeleportGate{1, 0, 0}, kTeleportPad{-1.2f, 0, 0};
+constexpr float kFaceCamera = -90;
+// On clear floor by the reception's queue, beyond the magnet's reach from the doctor's first place.
+constexpr glm::vec3 kCashBlock{-4.4f, 0, 2.2f};
+constexpr const char* kStartingCashKey = "Level_0_StartingCash";
+
+/// The cash that lies in the hall on the first visit only, so that a restart does not lay it out again.
+class StartingCash : public engine::Behaviour {
+    void Awake() override {
+        engine::PrefsStore& prefs = GetWorld().Prefs();
+        if (prefs.HasKey(kStartingCashKey)) {
+            GetObject().SetActive(false);
+            return;
+        }
+        prefs.SetInt(kStartingCashKey, 1);
+    }
+};
 constexpr int kStartPiles = 8;
 constexpr float kGroundMargin = 3;
 constexpr float kEntranceDoor = hall::kDoorway * .5f - .04f;
@@ -64,7 +86,8 @@ const std::vector<RoomLayout>& Rooms() {
          .blanket = palette::kBedPink,
          .arrival = Arrival::Elevator,
          .props = {RoomProp::Monitors, RoomProp::Stools, RoomProp::Plants},
-         .sharedWall = room::kWidth * .5f},
+         .sharedWall = room::kWidth * .5f,
+         .mirrored = true},
         {.name = "Surgery",
          .doorway = hall::Doorway(hall::Side::Right),
          .heading = 90,
@@ -139,7 +162,14 @@ void BuildLevel0(engine::Scene& scene) {
     // The first room of the world is open from the start.
     for (size_t i = 0; i < Rooms().size(); ++i)
         house.sectors.emplace_back(&BuildRoom(*rooms, hub, points, Rooms()[i], i == 0));
-    AddCashPiles(*stage->CreateChild("StartingCash"), kCashBlock, kStartPiles);
+    // The way onward, paid in keys: the gate comes up facing the camera, its pad before it.
+    AddOnwardTeleport(*stage, *house.sectors.front(), kLevel, kLevel0TeleportSpot + kTeleportPad,
+                      kLevel0TeleportSpot + kTeleportGate, kFaceCamera);
+    ChunkSystem& chunks = AddChunkSystem(*hubObject);
+    for (Chunk* chunk : rooms->GetComponentsInChildren<Chunk>(true)) chunks.chunks.emplace_back(chunk);
+    engine::Object* startingCash = stage->CreateChild("StartingCash");
+    startingCash->AddComponent<StartingCash>();
+    AddCashPiles(*startingCash, kCashBlock, kStartPiles);
     AddNavigation(*stage);
     AddLevelReporters(*stage, hub);
 }

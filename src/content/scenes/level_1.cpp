@@ -21,6 +21,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "hospital/chunks/chunk_system.h"
 #include "hospital/config/costs_config.h"
 #include "hospital/config/game_level_config.h"
 #include "hospital/config/game_names_and_indexes_data.h"
@@ -154,6 +155,8 @@ void BuildLevel1(engine::Scene& scene) {
     hub.parameters = {resources.Load<GameLevelConfig>(kGameTables), resources.Load<CostsConfig>(kGameTables),
                       resources.Load<GameNamesAndIndexesData>(kGameTables),
                       std::shared_ptr<engine::Asset>(MedicineCatalogue())};
+    // Its rooms will bring their chunks; the system is the level's from the start.
+    AddChunkSystem(*hubObject);
     AddLevelController(scene);
 
     engine::Object* stage = scene.CreateRoot("Stage");

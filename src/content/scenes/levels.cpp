@@ -8,6 +8,7 @@
 #include "content/tables/table_file.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "hospital/chunks/chunk_system.h"
 #include "hospital/rooms/level_controller.h"
 
 namespace content {
@@ -32,6 +33,13 @@ std::shared_ptr<LevelsPreset> ReadLevels(const TableFile& table) {
         preset->levels.push_back(item);
     }
     return preset;
+}
+
+ChunkSystem& AddChunkSystem(engine::Object& hubObject) {
+    constexpr int kViewCorners = 4;
+    auto& chunks = hubObject.AddComponent<ChunkSystem>();
+    for (int i = 0; i < kViewCorners; ++i) chunks.camPoints.emplace_back(hubObject.CreateChild("CamPoint"));
+    return chunks;
 }
 
 void AddLevelController(engine::Scene& scene) {

@@ -51,11 +51,18 @@ struct RoomLayout {
     std::vector<RoomProp> props;
     /// Half the length of the room's near wall that the hall's wall already is.
     float sharedWall = 0;
+    /// The plan's left and right swapped, so that the seats and the way in lie on the side away from the
+    /// camera.
+    bool mirrored = false;
 };
 
 namespace room {
 inline constexpr float kDepth = 15.2f;
 inline constexpr float kWidth = 16;
+/// The saved remaining prices of a room's areas (room name, area index) and of its staff desk (+ room name);
+/// a bunk's is its name in the world model, and the room's "Room_" + its name.
+inline constexpr const char* kAreaKeyFormat = "RoomZone_{}_{}";
+inline constexpr const char* kStaffDeskKeyPrefix = "AssistantsStand_";
 }  // namespace room
 
 /// Builds the room under `parent`, lists its hub and staff with the level and its waypoints with `points`.

@@ -10,6 +10,7 @@
 #include "content/models/arrivals.h"
 #include "content/models/palette.h"
 #include "content/models/patients.h"
+#include "content/models/room_props.h"
 #include "content/models/shapes.h"
 #include "content/scenes/room_parts.h"
 #include "engine/animation/animator.h"
@@ -47,7 +48,13 @@ constexpr float kFaceRight = 180;
 /// Where the way in stands: against the left-hand wall, its front towards the room.
 constexpr glm::vec3 kWayIn{kArrival.x, 0, kHalfWidth - .21f};
 constexpr float kStreetDoorWidth = 1.2f;
+constexpr float kDoorStandOff = .06f;  // just clear of the wall's face
+constexpr glm::vec2 kMatSize{1.5f, .9f};
+constexpr float kMatOut = .6f;
 constexpr float kTriggerRadius = .6f;
+// On top of the head, which sits above the neck and leans back to show the face.
+constexpr float kHeadTilt = 20;
+constexpr glm::vec3 kCrownOnHead{0, .6f, -.13f};
 
 struct Look {
     Color skin, shirt, trousers, hairColor;
@@ -67,6 +74,8 @@ constexpr std::array<Look, 6> kLooks = {{
     {palette::kSkinDark, palette::kShirtYellow, palette::kTrousersNavy, palette::kHairBlonde,
      models::HairStyle::Bob},
 }};
+constexpr Look kVipLook{palette::kSkinTan, Color::Hex("FFC83D"), palette::kTrousersNavy, palette::kHairDark,
+                        models::HairStyle::Short};
 
 void BuildPatient(engine::Object& root, const Look& look, const std::string& room,
                   const std::vector<MedicineType>& cures, MedicineType ill) {
@@ -141,9 +150,14 @@ engine::ParticleSystem& Puff(engine::Object& parent, Color color) {
     return particles;
 }
 
+/// A closed street door in its frame, with a mat before it where patients step in.
 void StreetDoor(const RoomBuild& room, engine::Object& way) {
-    models::AddMesh(way, "Door", models::DoorLeaf(kStreetDoorWidth, room.layout.trim),
-                    {-kStreetDoorWidth * .5f, 0, 0});
+    models::AddMesh(
+        way, "Door",
+        models::DoorLeaf(kStreetDoorWidth, room.layout.trim)
+            .Append(models::DoorFrame(kStreetDoorWidth, room.layout.trim), {kStreetDoorWidth * .5f, 0, 0}),
+        {-kStreetDoorWidth * .5f, 0, kDoorStandOff});
+    models::AddMesh(way, "Mat", models::Plate(kMatSize, .012f, .15f, room.layout.trim), {0, 0, kMatOut});
 }
 
 void Elevator(const RoomBuild& room, engine::Object& way) {
@@ -201,6 +215,23 @@ void WayIn(const RoomBuild& room, PatientSpawnManager& spawner) {
     }
 }
 
+/// The room's VIP patient: a patient in gold with a crown.
+engine::Template VipPatient(const RoomBuild& room) {
+    return [name = room.layout.name, cures = room.model.medicineTypes](engine::Object& root) {
+        BuildPatient(root, kVipLook, name, cures, cures.front());
+        if (engine::Object* head = root.FindDescendant(models::part::kHead))
+            models::AddMesh(*head, "Crown", models::Crown(), kCrownOnHead).SetLocalEuler({-kHeadTilt, 0, 0});
+    };
+}
+
+/// Patients of the VIP day, in the looks of the room's own.
+engine::Template VipDayPatient(const RoomBuild& room) {
+    auto next = std::make_shared<size_t>(0);
+    return [next, name = room.layout.name, cures = room.model.medicineTypes](engine::Object& root) {
+        BuildPatient(root, kLooks[(*next)++ % kLooks.size()], name, cures, cures.front());
+    };
+}
+
 }  // namespace
 
 std::shared_ptr<PatientsPrefabsData> PatientTemplates(const std::vector<RoomLayout>& rooms) {
@@ -221,7 +252,7 @@ std::shared_ptr<PatientsPrefabsData> PatientTemplates(const std::vector<RoomLayo
 }
 
 void BuildRoomArrivals(const RoomBuild& room) {
-    engine::Object& waypoints = room.Place(room.root, "Waypoints", glm::vec3(0));
+    engine::Object& waypoints = room.Group(room.root, "Waypoints");
     std::vector<glm::vec3> seats;
     for (int i = 0; i < kSeatCount; ++i)
         seats.push_back(kSeats +
@@ -231,7 +262,7 @@ void BuildRoomArrivals(const RoomBuild& room) {
     AddPoints(room, waypoints, "Seats", seats, kFaceRight);
     AddPoints(room, waypoints, "Exit", {kArrival}, -kFaceRight);
 
-    engine::Object& spawnerObject = room.Place(room.root, "Spawner", glm::vec3(0));
+    engine::Object& spawnerObject = room.Group(room.root, "Spawner");
     auto& spawner = spawnerObject.AddComponent<PatientSpawnManager>();
     spawner.roomName = room.layout.name;
     spawner.spawnPointName = room.GroupName("Spawn");
@@ -240,6 +271,8 @@ void BuildRoomArrivals(const RoomBuild& room) {
     spawner.exitPointName = room.GroupName("Exit");
     spawner.availableStatuses = room.model.medicineTypes;
     spawner.forceSetAvailableStatusesToPatients = true;
+    spawner.vipPatientPrefab = VipPatient(room);
+    spawner.vipDayPatientPrefab = VipDayPatient(room);
     room.hub.patientSpawnManager = spawner;
     if (AssistantsManager* staff = room.hub.coreAssistantManager.Get()) staff->patientSpawnManager = spawner;
     WayIn(room, spawner);

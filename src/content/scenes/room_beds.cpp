@@ -6,6 +6,7 @@
 
 #include "content/models/arrivals.h"
 #include "content/models/beds.h"
+#include "content/models/room_props.h"
 #include "content/models/shapes.h"
 #include "content/scenes/buy_pad.h"
 #include "content/scenes/room_parts.h"
@@ -18,9 +19,12 @@
 #include "hospital/beds/patient_status_view.h"
 #include "hospital/beds/patient_statuses_ui_manager.h"
 #include "hospital/config/costs_config.h"
+#include "hospital/patients/drop_item_controller.h"
+#include "hospital/patients/drop_items_generator.h"
 #include "hospital/rooms/room_link_hub.h"
 #include "hospital/rooms/room_model.h"
 #include "hospital/rooms/sector_line_controller.h"
+#include "hospital/wallet/key_item_controller.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "hospital/zones/room_zone_buy_trigger_controller.h"
 
@@ -40,7 +44,9 @@ constexpr glm::vec3 kBubbleFacing{-40, -90, 0};
 constexpr float kBubbleScale = 1.25f;
 constexpr float kIconScale = 1.5f;
 constexpr float kBarrierThickness = .3f;
-constexpr const char* kAreaKeyFormat = "RoomZone_{}_{}";
+constexpr glm::vec3 kFoot{0, 0, 1.55f};
+constexpr float kKeyScale = 1.6f;
+constexpr float kKeyReach = .7f;
 
 void StatusView(engine::Object& root) {
     models::AddMesh(root, "Bubble", models::SpeechBubble());
@@ -51,11 +57,25 @@ void StatusView(engine::Object& root) {
 }
 
 /// A pad that reads the same from the camera in every room, whichever way the room runs.
-BuyableTriggerZone& Pad(engine::Object& parent, const BuyPad& pad, glm::vec3 at) {
+BuyableTriggerZone& Pad(const RoomBuild& room, engine::Object& parent, const BuyPad& pad, glm::vec3 at) {
     BuyableTriggerZone& zone = AddBuyPad(parent, pad);
-    zone.GetObject().SetLocalPosition(at);
+    zone.GetObject().SetLocalPosition(room.At(at));
     zone.GetObject().SetRotation(glm::quat(1, 0, 0, 0));
     return zone;
+}
+
+/// A key lying on the floor, picked up by walking onto it; one left when the game pauses or quits counts at
+/// once, so that a line's only key is never lost.
+void KeyLoot(engine::Object& root) {
+    models::AddMesh(root, "Model", models::KeyItem()).SetLocalScale(kKeyScale);
+    auto& trigger = root.AddComponent<engine::SphereCollider>();
+    trigger.isTrigger = true;
+    trigger.radius = kKeyReach;
+    trigger.center = {0, kKeyReach * .5f, 0};
+    auto& loot = root.AddComponent<DropItemController>();
+    auto& key = root.AddComponent<KeyItemController>();
+    loot.onTake.Subscribe(&key, &KeyItemController::OnCollect);
+    loot.onGamePause.Subscribe(&key, &KeyItemController::InstantCollect);
 }
 
 BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, glm::vec3 at, bool bought) {
@@ -85,7 +105,16 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
     trigger.size = kReachSize;
     trigger.center = {0, kReachSize.y * .5f, 0};
 
+    // The line's key, when this bunk is the one that hides it, lands in the aisle at the bed's foot.
+    engine::Object& foot = *root.CreateChild("Foot");
+    foot.SetLocalPosition(kFoot);
+    auto& drops = root.AddComponent<DropItemsGenerator>();
+    drops.dropSlots = {{.drop = {{.dropObject = KeyLoot, .probability = 1}}}};
+    drops.spawnPoint = &foot;
+    drops.explosionPoint = &foot;
+
     auto& bunk = root.AddComponent<BunkController>();
+    bunk.dropItemsGenerator = drops;
     bunk.roomName = room.layout.name;
     bunk.bunkZoneNumber = number;
     bunk.isFree = true;
@@ -101,7 +130,7 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
 
     if (!bought) {
         const std::vector<int>* prices = FindRow(room.costs.bunkCost, room.layout.name);
-        BuyableTriggerZone& zone = Pad(root,
+        BuyableTriggerZone& zone = Pad(room, root,
                                        {.name = "BuyZone",
                                         .icon = "🛏️",
                                         .price = prices ? prices->at(static_cast<size_t>(number)) : 1,
@@ -118,7 +147,7 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
 }
 
 SectorLineController& Line(const RoomBuild& room, engine::Object& parent, int index) {
-    engine::Object& object = room.Place(parent, fmt::format("Line {}", index), glm::vec3(0));
+    engine::Object& object = room.Group(parent, fmt::format("Line {}", index));
     auto& line = object.AddComponent<SectorLineController>();
     const int perLine = static_cast<int>(std::size(kBunkZ));
     for (int i = 0; i < perLine; ++i) {
@@ -151,17 +180,17 @@ void BuildRoomBeds(const RoomBuild& room) {
     Line(room, room.root, 0);
     const std::vector<int>* prices = FindRow(room.costs.roomZonesCostsByLevels, room.layout.name);
     for (int area = 0; area + 1 < static_cast<int>(std::size(kLineX)); ++area) {
-        engine::Object& areaObject = room.Place(room.root, fmt::format("Area {}", area), glm::vec3(0));
+        engine::Object& areaObject = room.Group(room.root, fmt::format("Area {}", area));
         room.hub.sectorsZones.emplace_back(areaObject.AddComponent<BounceEnablersManager>());
         Line(room, areaObject, area + 1);
         areaObject.SetActive(false);
 
         room.hub.sectorsZonesColliders.emplace_back(&Barrier(room, area));
-        BuyableTriggerZone& zone = Pad(room.root,
+        BuyableTriggerZone& zone = Pad(room, room.root,
                                        {.name = fmt::format("AreaZone {}", area),
                                         .icon = "🔓",
                                         .price = prices ? prices->at(static_cast<size_t>(area)) : 1,
-                                        .saveKey = fmt::format(kAreaKeyFormat, room.layout.name, area)},
+                                        .saveKey = fmt::format(room::kAreaKeyFormat, room.layout.name, area)},
                                        kAreaPad[area]);
         auto& owner = zone.GetObject().AddComponent<RoomZoneBuyTriggerController>();
         owner.roomName = room.layout.name;

@@ -25,7 +25,7 @@ namespace content {
 /// The shared plan of a room, in its own space.
 namespace plan {
 inline constexpr float kHalfWidth = room::kWidth * .5f;
-inline constexpr float kDoorway = 3.2f;
+inline constexpr float kDoorway = models::hall::kDoorway;
 /// Lines of bunks across the room, the first nearest the door; a bunk's head points deeper in.
 inline constexpr float kLineX[] = {6.2f, 9.8f, 13.4f};
 inline constexpr float kBunkZ[] = {2.6f, 0, -2.6f};
@@ -36,11 +36,11 @@ inline constexpr glm::vec3 kAreaPad[] = {{6.95f, 0, 5.5f}, {10.55f, 0, 5.5f}};
 /// The medicine stands stand in a row across the entrance, facing the door.
 inline constexpr float kStandX = 3.7f;
 inline constexpr float kStandPitch = 1.6f;
-/// The staff desk, its assistants and the VIP stand, in the entrance's right-hand corner.
+/// The staff desk and its assistants in the entrance's right-hand corner, and the VIP stand beyond them.
 inline constexpr glm::vec3 kDesk{1.1f, 0, -5.6f};
 inline constexpr glm::vec3 kDeskPad{2.8f, 0, -5.6f};
 inline constexpr glm::vec3 kStaffWait{3.1f, 0, -7.0f};
-inline constexpr glm::vec3 kVipStand{4.9f, 0, -6.8f};
+inline constexpr glm::vec3 kVipStand{7.0f, 0, -6.6f};
 /// The seats along the left-hand wall, and where patients arrive and wait for one.
 inline constexpr glm::vec3 kSeats{3.7f, 0, 7.3f};
 inline constexpr int kSeatCount = 5;
@@ -66,7 +66,12 @@ struct RoomBuild {
     bool open;
 
     std::string GroupName(const char* group) const;
-    /// A child of `parent` at a point of the room's own space, turned by `yaw` from the room's heading.
+    /// A point and a heading of the plan, as they lie in this room (the plan may be mirrored).
+    glm::vec3 At(glm::vec3 p) const { return layout.mirrored ? glm::vec3(p.x, p.y, -p.z) : p; }
+    float Yaw(float yaw) const { return layout.mirrored ? 180 - yaw : yaw; }
+    /// A child of `parent` that groups others, at the room's origin and heading.
+    engine::Object& Group(engine::Object& parent, const std::string& name) const;
+    /// A child of `parent` at a point of the plan, turned by `yaw` from the room's heading.
     engine::Object& Place(engine::Object& parent, const std::string& name, glm::vec3 at, float yaw = 0) const;
 };
 
@@ -77,7 +82,7 @@ const RoomModel& RoomRow(const std::string& name);
 void BuildRoomShell(const RoomBuild& room);
 /// The three lines of bunks, the areas and their barriers and pads.
 void BuildRoomBeds(const RoomBuild& room);
-/// The medicine stands, the staff desk with its assistants, and the VIP stand.
+/// The medicine stands, the staff desk with its assistants, and the VIP stand with its assistant.
 void BuildRoomStaff(const RoomBuild& room);
 /// The waypoints, the spawner and the way in of the patients.
 void BuildRoomArrivals(const RoomBuild& room);

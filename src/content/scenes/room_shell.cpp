@@ -2,6 +2,8 @@
 // hall that swing when the doctor walks into them (held shut until the room is bought), the seats and the
 // props between the bunks. Props that never move are one merged mesh per family.
 
+#include <fmt/format.h>
+
 #include <glm/geometric.hpp>
 
 #include "content/models/arrivals.h"
@@ -35,6 +37,7 @@ constexpr float kDoorGap = .04f;
 constexpr float kDoorMass = 5;
 constexpr float kDoorDrag = .5f;
 constexpr glm::ivec2 kTiles{12, 13};
+constexpr glm::vec3 kMonitorSize{.5f, 1, .5f};
 // Headings that turn a wall's inside face (+Z) towards the room.
 constexpr float kFaceIn = 90, kFaceBack = -90, kFaceRight = 180, kFaceLeft = 0;
 
@@ -76,12 +79,19 @@ void Floor(const RoomBuild& room) {
 }
 
 void Walls(const RoomBuild& room) {
+    // One mesh a side, so that the camera draws only the sides it sees.
     const float d = room::kDepth, w = kHalfWidth;
     const engine::Color trim = room.layout.trim;
-    Model walls;
-    walls.Append(models::WallStretch(room::kWidth, trim, true), {d, 0, 0}, {0, kFaceBack, 0});
-    walls.Append(models::WallStretch(d, trim, true), {d * .5f, 0, w}, {0, kFaceRight, 0});
-    walls.Append(models::WallStretch(d, trim, true), {d * .5f, 0, -w}, {0, kFaceLeft, 0});
+    const Model post = models::WallPost(trim);
+    Model far = models::WallStretch(room::kWidth, trim, true);
+    for (float z : {-w, w}) far.Append(post, {0, 0, z});
+    models::AddMesh(room.root, "FarWall", far, {d, 0, 0}).SetLocalEuler({0, kFaceBack, 0});
+    for (float side : {-1.f, 1.f}) {
+        Model wall = models::WallStretch(d, trim, true);
+        wall.Append(post, {d * .5f, 0, 0});
+        models::AddMesh(room.root, side > 0 ? "LeftWall" : "RightWall", wall, {d * .5f, 0, side * w})
+            .SetLocalEuler({0, side > 0 ? kFaceRight : kFaceLeft, 0});
+    }
     AddWallCollider(room.root, {d, -w}, {d, w});
     AddWallCollider(room.root, {0, w}, {d, w});
     AddWallCollider(room.root, {0, -w}, {d, -w});
@@ -89,21 +99,19 @@ void Walls(const RoomBuild& room) {
     const float shared = room.layout.sharedWall;
     if (shared < w) {
         const float stub = w - shared;
+        Model stubs;
         for (float side : {-1.f, 1.f}) {
-            walls.Append(models::WallStretch(stub, trim, false), {0, 0, side * (shared + stub * .5f)},
+            stubs.Append(models::WallStretch(stub, trim, false), {0, 0, side * (shared + stub * .5f)},
                          {0, kFaceIn, 0});
             AddWallCollider(room.root, {0, side * shared}, {0, side * w});
         }
+        models::AddMesh(room.root, "NearWall", stubs);
     }
-    const Model post = models::WallPost(trim);
-    for (float x : {0.f, d})
-        for (float z : {-w, w}) walls.Append(post, {x, 0, z});
-    models::AddMesh(room.root, "Walls", walls);
 }
 
 /// Two leaves hinged at the doorway's sides, meeting in its middle.
 void Doors(const RoomBuild& room) {
-    engine::Object& set = room.Place(room.root, "Doors", {0, 0, 0});
+    engine::Object& set = room.Group(room.root, "Doors");
     auto& obstacle = set.AddComponent<engine::NavObstacle>();
     obstacle.center = {0, 1, 0};
     obstacle.size = {1, 2, kDoorway};
@@ -112,9 +120,11 @@ void Doors(const RoomBuild& room) {
     doors.startLockStatus = !room.open;
     const float width = kDoorway * .5f - kDoorGap;
     for (float side : {-1.f, 1.f}) {
-        // The left leaf's free edge points to -Z, the right one's to +Z.
-        engine::Object& leaf =
-            room.Place(set, side > 0 ? "LeftDoor" : "RightDoor", {0, 0, side * kDoorway * .5f}, side * 90);
+        // The left leaf's free edge points to -Z, the right one's to +Z. They hang in the doorway's own
+        // sides, which a mirrored plan leaves where they are.
+        engine::Object& leaf = *set.CreateChild(side > 0 ? "LeftDoor" : "RightDoor");
+        leaf.SetLocalPosition({0, 0, side * kDoorway * .5f});
+        leaf.SetLocalEuler({0, side * 90, 0});
         leaf.SetLayer(kDoorLayer);
         models::AddMesh(leaf, "Model", models::DoorLeaf(width, room.layout.trim));
         auto& box = leaf.AddComponent<engine::BoxCollider>();
@@ -132,19 +142,27 @@ void Doors(const RoomBuild& room) {
 
 void Seats(const RoomBuild& room) {
     models::AddMesh(room.root, "Seats",
-                    Model{}.Append(models::SeatRow(kSeatCount, palette::kSeat, palette::kSeatAlt), kSeats,
-                                   {0, kFaceRight, 0}));
+                    Model{}.Append(models::SeatRow(kSeatCount, palette::kSeat, palette::kSeatAlt),
+                                   room.At(kSeats), {0, room.Yaw(kFaceRight), 0}));
 }
 
+/// The props of each line are a mesh of their own, so that the camera draws only the lines it sees.
 void Props(const RoomBuild& room) {
-    Model props;
-    for (RoomProp prop : room.layout.props)
-        for (float x : kLineX) {
-            const float head = x + kBunkHalfLength - .35f;
-            switch (prop) {
+    for (size_t line = 0; line < std::size(kLineX); ++line) {
+        const float x = kLineX[line];
+        const float head = x + kBunkHalfLength - .35f;
+        Model props;
+        for (RoomProp prop : room.layout.props) switch (prop) {
                 case RoomProp::Monitors:
-                    for (float z : {1.3f, -1.3f})
+                    for (float z : {1.3f, -1.3f}) {
                         props.Append(models::BedsideMonitor(), {head, 0, z}, {0, kFaceBack, 0});
+                        // Walked round by the doctor and the agents alike.
+                        auto& box =
+                            room.root.CreateChild("MonitorCollider")->AddComponent<engine::BoxCollider>();
+                        box.GetObject().SetLocalPosition({head, 0, z});
+                        box.size = kMonitorSize;
+                        box.center = {0, kMonitorSize.y * .5f, 0};
+                    }
                     break;
                 case RoomProp::IvStands:
                     for (float z : {3.75f, -3.75f})
@@ -155,20 +173,14 @@ void Props(const RoomBuild& room) {
                         props.Append(models::Stool(room.layout.trim), {x - .5f, 0, z});
                     break;
                 case RoomProp::Plants:
+                    // In the corners beyond the last line.
+                    if (line + 1 == std::size(kLineX))
+                        for (float z : {kHalfWidth - .6f, -kHalfWidth + .6f})
+                            props.Append(models::PottedPlant(), {room::kDepth - .6f, 0, z}, {0, z * 17, 0});
                     break;
             }
-        }
-    for (RoomProp prop : room.layout.props)
-        if (prop == RoomProp::Plants) {
-            const Model plant = models::PottedPlant();
-            const glm::vec3 corners[] = {{room::kDepth - .6f, 0, kHalfWidth - .6f},
-                                         {room::kDepth - .6f, 0, -kHalfWidth + .6f},
-                                         {.6f, 0, -2.3f},
-                                         {.6f, 0, 2.3f}};
-            for (size_t i = 0; i < std::size(corners); ++i)
-                props.Append(plant, corners[i], {0, static_cast<float>(i) * 61.f, 0});
-        }
-    models::AddMesh(room.root, "Props", props);
+        models::AddMesh(room.root, fmt::format("Props {}", line), props);
+    }
 }
 
 }  // namespace

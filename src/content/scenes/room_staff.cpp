@@ -6,17 +6,24 @@
 #include "content/models/furniture.h"
 #include "content/models/palette.h"
 #include "content/models/people.h"
+#include "content/models/room_props.h"
 #include "content/models/shapes.h"
 #include "content/scenes/buy_pad.h"
 #include "content/scenes/room_parts.h"
 #include "content/scenes/treatment.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/people_poses.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 #include "hospital/config/costs_config.h"
+#include "hospital/effects/timer_controller.h"
 #include "hospital/medicine/medicine_stand_controller.h"
 #include "hospital/player/cash_magnet.h"
 #include "hospital/rooms/room_link_hub.h"
@@ -27,6 +34,7 @@
 #include "hospital/staff/assistant_movement.h"
 #include "hospital/staff/assistants_manager.h"
 #include "hospital/staff/assistants_stand.h"
+#include "hospital/staff/vip_assistant_manager.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "shell/level/level_link_hub.h"
 
@@ -45,7 +53,14 @@ constexpr float kAssistantSpeed = 3.2f;
 constexpr float kAssistantSpacing = .8f;
 constexpr glm::vec3 kStackPoint{0, .05f, .42f};
 constexpr glm::vec3 kPatientPoint{0, .15f, .5f};
-constexpr const char* kDeskKeyPrefix = "AssistantsStand_";
+constexpr float kVipWorkSeconds = 120;
+constexpr float kSignHeight = 2.4f;
+constexpr glm::vec2 kSignSize{1.7f, .6f};
+constexpr models::PersonLook kVipLook{.role = models::Role::Nurse,
+                                      .skin = palette::kSkinTan,
+                                      .shirt = palette::kShirtYellow,
+                                      .hair = models::HairStyle::Ponytail,
+                                      .hairColor = palette::kHairDark};
 constexpr std::array<models::PersonLook, 4> kLooks = {{
     {.role = models::Role::Nurse,
      .skin = palette::kSkinTan,
@@ -82,8 +97,9 @@ std::shared_ptr<const engine::AnimatorController> AssistantAnimator() {
     return controller;
 }
 
-AssistantController& AddAssistant(const RoomBuild& room, const models::PersonLook& look, glm::vec3 at) {
-    engine::Object& root = room.Place(room.root, "Assistant", at, kFaceDoor);
+AssistantController& AddAssistant(const RoomBuild& room, engine::Object& parent,
+                                  const models::PersonLook& look, glm::vec3 at) {
+    engine::Object& root = room.Place(parent, "Assistant", at, kFaceDoor);
     models::BuildPerson(root, look);
     root.AddComponent<engine::Animator>().controller = AssistantAnimator();
     root.AddComponent<engine::NavAgent>().speed = kAssistantSpeed;
@@ -117,7 +133,8 @@ void Stands(const RoomBuild& room, AssistantsManager& staff) {
     for (size_t i = 0; i < medicines.size(); ++i) {
         const float z =
             (static_cast<float>(medicines.size() - 1) * .5f - static_cast<float>(i)) * kStandPitch;
-        engine::Object& object = AddMedicineStand(room.root, medicines[i], {kStandX, 0, z}, kFaceDoor);
+        engine::Object& object =
+            AddMedicineStand(room.root, medicines[i], room.At({kStandX, 0, z}), room.Yaw(kFaceDoor));
         auto* stand = object.GetComponent<MedicineStandController>();
         staff.medicineStands.push_back({medicines[i], stand});
     }
@@ -133,11 +150,12 @@ void Desk(const RoomBuild& room) {
     stand.roomName = room.layout.name;
 
     const int* price = FindRow(room.costs.assistantsStandCost, room.layout.name);
-    BuyableTriggerZone& zone = AddBuyPad(room.root, {.name = "DeskZone",
-                                                     .icon = "👩‍⚕️",
-                                                     .price = price ? *price : 1,
-                                                     .saveKey = kDeskKeyPrefix + room.layout.name});
-    zone.GetObject().SetLocalPosition(kDeskPad);
+    BuyableTriggerZone& zone =
+        AddBuyPad(room.root, {.name = "DeskZone",
+                              .icon = "👩‍⚕️",
+                              .price = price ? *price : 1,
+                              .saveKey = room::kStaffDeskKeyPrefix + room.layout.name});
+    zone.GetObject().SetLocalPosition(room.At(kDeskPad));
     zone.GetObject().SetRotation(glm::quat(1, 0, 0, 0));
     stand.buyableZone = zone;
     const engine::Ref<engine::Object> pad(&zone.GetObject());
@@ -145,6 +163,62 @@ void Desk(const RoomBuild& room) {
     zone.onBought.Subscribe(&zone, [pad] {
         if (pad) pad->SetActive(false);
     });
+}
+
+engine::Object& Sign(engine::Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
+    engine::Object& o = *parent.CreateChild(name);
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.SetAnchoredPosition(at);
+    rect.sizeDelta = size;
+    return o;
+}
+
+engine::Text& SignText(engine::Object& o, const std::string& text, float size) {
+    auto& label = o.AddComponent<engine::Text>();
+    label.SetText(text);
+    label.fontSize = size;
+    label.outlineWidth = size * .12f;
+    label.raycastTarget = false;
+    return label;
+}
+
+/// A VIP assistant resting on a dais, and above it a button that sends it to work for a ticket or an
+/// advert, with the time it has left.
+void VipStand(const RoomBuild& room, AssistantsManager& staff) {
+    engine::Object& stand = room.Place(room.root, "VipStand", kVipStand, kFaceDoor);
+    models::AddMesh(stand, "Dais", models::VipDais(room.layout.trim));
+    auto& timer = stand.AddComponent<TimerController>();
+    auto& vip = stand.AddComponent<VipAssistantManager>();
+    vip.timeToActivate = kVipWorkSeconds;
+
+    engine::Object& sign = *stand.CreateChild("Sign");
+    sign.SetLocalPosition({0, kSignHeight, 0});
+    sign.SetEuler({0, 90, 0});  // towards the camera, however the room runs
+    auto& canvas = sign.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::WorldSpace;
+    canvas.worldPixelsPerUnit = 120;
+    sign.AddComponent<engine::RectTransform>().sizeDelta = kSignSize;
+    engine::Object& face = Sign(sign, "Activate", {0, 0}, kSignSize);
+    auto& plate = face.AddComponent<engine::Image>();
+    plate.color = engine::Color::Hex("62DD45");
+    plate.cornerRadius = kSignSize.y * .3f;
+    plate.lip = kSignSize.y * .1f;
+    plate.lipColor = engine::Color::Hex("2FA533");
+    SignText(Sign(face, "Label", {0, .02f}, kSignSize), "🎫 VIP", kSignSize.y * .55f);
+    auto& button = face.AddComponent<engine::Button>();
+    button.onClick.Subscribe(&vip, &VipAssistantManager::OnActivateButtonPressed);
+    vip.activateButton = button;
+    engine::Object& time = Sign(sign, "Time", {0, kSignSize.y}, kSignSize);
+    timer.timerText = &SignText(time, "", kSignSize.y * .5f);
+    timer.onTimerEnds.Subscribe(&vip, &VipAssistantManager::OnTimerEnded);
+
+    AssistantController& assistant = AddAssistant(room, stand, kVipLook, glm::vec3(0));
+    assistant.GetObject().SetLocalPosition(glm::vec3(0));
+    assistant.GetObject().SetLocalEuler(glm::vec3(0));
+    // It rests until a ticket or an advert pays for its time.
+    assistant.SetWantToBeLazy(true);
+    staff.vipAssistants.emplace_back(assistant);
+    staff.vipWaitStand = &stand;
 }
 
 }  // namespace
@@ -162,7 +236,8 @@ void BuildRoomStaff(const RoomBuild& room) {
     Desk(room);
     for (size_t i = 0; i < kLooks.size(); ++i)
         staff.assistants.emplace_back(&AddAssistant(
-            room, kLooks[i], kStaffWait + glm::vec3(kAssistantSpacing * static_cast<float>(i), 0, 0)));
+            room, root, kLooks[i], kStaffWait + glm::vec3(kAssistantSpacing * static_cast<float>(i), 0, 0)));
+    VipStand(room, staff);
     room.hub.coreAssistantManager = &staff;
     room.level.multitons.emplace_back(&staff);
 }

@@ -576,7 +576,9 @@ int PhysicsWorld::Overlap(const WorldShape& shape, std::span<Collider*> results,
 
 bool PhysicsWorld::Blocks(const btCollisionObject* object, const CharacterController& controller) const {
     auto* c = static_cast<Collider*>(object->getUserPointer());
-    if (!c || c == &controller || !c->_body || c->_body->isDoor) return false;
+    if (!c || c == &controller || !c->_body) return false;
+    // A door swings away from the pusher; held shut, it stops the capsule like a wall.
+    if (c->_body->isDoor && !c->_body->heldStatic) return false;
     return (LayerBit(std::clamp(c->GetObject().Layer(), 0, 30)) & controller.collisionLayers) != 0;
 }
 

@@ -223,6 +223,8 @@ void Object::AttachComponent(std::unique_ptr<Component> component) {
 
 void Object::MarkTransformDirty() {
     _worldDirty = true;
+    _rotationDirty = true;
+    _scaleDirty = true;
     ++_transformVersion;
     for (auto& c : _children) c->MarkTransformDirty();
 }
@@ -263,7 +265,11 @@ void Object::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Object::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    if (_rotationDirty) {
+        _worldRotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
+        _rotationDirty = false;
+    }
+    return _worldRotation;
 }
 
 void Object::SetRotation(const glm::quat& q) {
@@ -271,7 +277,11 @@ void Object::SetRotation(const glm::quat& q) {
 }
 
 glm::vec3 Object::LossyScale() const {
-    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+    if (_scaleDirty) {
+        _lossyScale = _parent ? _parent->LossyScale() * _localScale : _localScale;
+        _scaleDirty = false;
+    }
+    return _lossyScale;
 }
 
 glm::vec3 Object::TransformPoint(const glm::vec3& p) const {

@@ -146,6 +146,11 @@ private:
     glm::vec3 _localScale{1};
     mutable glm::mat4 _localToWorld{1};
     mutable bool _worldDirty = true;
+    // The world rotation and scale, kept like the matrix until the transform or a parent's changes.
+    mutable glm::quat _worldRotation{1, 0, 0, 0};
+    mutable glm::vec3 _lossyScale{1};
+    mutable bool _rotationDirty = true;
+    mutable bool _scaleDirty = true;
     uint64_t _transformVersion = 1;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/shape_math.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/camera.h"
 
 namespace engine {
 class Camera;
