@@ -12,10 +12,12 @@
 #include "hospital/config/game_configs.h"
 #include "hospital/config/game_level_config.h"
 #include "hospital/patients/drop_item_controller.h"
+#include "hospital/patients/drop_items_generator.h"
 #include "progression/calendar/player_static_data.h"
 #include "progression/money_case/vip_case_controller.h"
 #include "services/ads/ad_rewarded.h"
 #include "services/ads/ad_wrapper.h"
+#include "shell/level/level_link_hub.h"
 #include "support/progression_fixture.h"
 #include "ui/overlays/daily_reward_overlay.h"
 #include "ui/overlays/live_overlays.h"
@@ -184,6 +186,23 @@ TEST_F(MoneyCase, OffersTheSumForTheRoomsOpenAndPaysItForATicket) {
     Seconds(0.5);
     EXPECT_FALSE(Shown<MoneyCaseOverlay>());
     EXPECT_TRUE(DropItemController::CanTakeDropItems()) << "pickups go on once it has hidden";
+}
+
+TEST_F(MoneyCase, ACuredVipPatientThrowsOneCase) {
+    engine::Object* patient = game->World().CreateObject("VipPatient");
+    DropItemsGenerator& drop = content::AddMoneyCaseDrop(*patient);
+    Seconds(0.1);
+    ASSERT_NE(LevelLinkHub::i(), nullptr);
+    const auto cases = [] {
+        int n = 0;
+        LevelLinkHub::i()->GetObject().ForEachInTree(
+            [&n](engine::Object& o) { n += o.GetComponent<VIPCaseController>() != nullptr; });
+        return n;
+    };
+    const int before = cases();
+    drop.GenerateDrop();
+    EXPECT_EQ(cases() - before, 1);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(MoneyCase, WithoutTicketOrAdvertItOnlySaysSo) {
