@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/numbers.h"
 #include "engine/core/run_state.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/object.h"
@@ -291,7 +292,7 @@ int PlayerStaticData::TeleportIncome(double secondsAway, int hiredAssistants, do
     if (!(secondsAway > 0) || std::isnan(averagePatientReward)) return 0;
     const float staff = static_cast<float>(hiredAssistants) * kStaffShare;
     const double income = secondsAway * static_cast<double>(staff) * averagePatientReward * kTeleportShare;
-    return income >= 1 && income < 2e9 ? static_cast<int>(income) : income >= 2e9 ? 2'000'000'000 : 0;
+    return std::max(0, engine::SaturatingCast(income));
 }
 
 bool PlayerStaticData::ShowOfflineIncomeWindowFromTeleport(float delay, int sceneIndex) {

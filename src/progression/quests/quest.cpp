@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/console.h"
+#include "engine/core/numbers.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/world.h"
 #include "hospital/config/game_level_config.h"
@@ -39,7 +40,7 @@ void Quest::ConfigureByConfig(const GameLevelConfig& config, int openedSectors) 
     const double reward = _questType == QuestType::UnlockRooms
                               ? _rewardMultiplier
                               : static_cast<double>(_rewardMultiplier) * row.baseCashReward;
-    _rewardValue = static_cast<int>(std::trunc(std::max(0.0, reward)));
+    _rewardValue = std::max(0, engine::SaturatingCast(reward));
     if (_currentValue >= _targetValue) {
         _currentValue = _targetValue;
         _rewardIsReady = true;

@@ -7,6 +7,7 @@
 #include "engine/canvas/localization.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/core/numbers.h"
 #include "engine/scene/world.h"
 #include "hospital/wallet/player_money.h"
 #include "services/ads/reward_offer.h"
@@ -51,7 +52,7 @@ OfflineIncomeOverlay& OfflineIncomeOverlay::OnClaimed(std::function<void()> call
 }
 
 int OfflineIncomeOverlay::MultipliedReward() const {
-    return static_cast<int>(std::trunc(_rvMultiplier * static_cast<float>(_reward)));
+    return engine::SaturatingCast(_rvMultiplier * static_cast<float>(_reward));
 }
 
 void OfflineIncomeOverlay::UpdateTexts() {
