@@ -42,9 +42,10 @@ protected:
         game->Quit();
         game.reset();
         StartAt(now + after);
-        for (DailyQuestsByRoomData& row : GameConfigs::i()->GetGameConfig()->dailyQuestsByRoomsCount)
-            row.healPatients = target;
         Seconds(1);
+        GameLevelConfig& tuning = *GameConfigs::i()->GetGameConfig();
+        for (DailyQuestsByRoomData& row : tuning.dailyQuestsByRoomsCount) row.healPatients = target;
+        Heal().ConfigureByConfig(tuning, Manager().LastOpenedRooms());
     }
 };
 

@@ -143,6 +143,26 @@ TEST_F(StartWindows, ALevelLeftByTeleportIsStampedAndEveryOtherStartsUnvisited) 
     EXPECT_FALSE(Shown<OfflineIncomeOverlay>());
 }
 
+TEST(DailyRewardsSwitch, OffRemotelyTheWindowNeverOpensAndNoDateIsWritten) {
+    class Run : public testing_support::ProgressionTest {
+    public:
+        void TestBody() override {}
+        void Go() {
+            SetUp();
+            WriteProfileFile("remote-config.json", R"({"DailyRewards": "012"})");
+            StartAt(Utc(2027, 5, 3, 9));
+            Seconds(3);
+            EXPECT_EQ(GameConfigs::i()->GetGameConfig()->dailyRewardsEnabled, 0);
+            EXPECT_FALSE(Prefs().HasKey(PlayerStaticData::kLastDailyRewardDate));
+            RestartAfter(3 * kDay);
+            Seconds(3);
+            EXPECT_FALSE(Shown<DailyRewardOverlay>());
+            TearDown();
+        }
+    } run;
+    run.Go();
+}
+
 struct StoredDay {
     const char* gained;
     const char* lastDate;

@@ -8,6 +8,7 @@
 #include "engine/canvas/button.h"
 #include "engine/prefs/prefs_store.h"
 #include "hospital/wallet/player_money.h"
+#include "progression/calendar/player_static_data.h"
 #include "shell/parameters/game_parameters_hub.h"
 #include "support/app_fixture.h"
 #include "ui/overlays/flying_items_overlay.h"
@@ -27,7 +28,8 @@ protected:
         t.tm_min = minute;
         return static_cast<double>(timegm(&t));
     }
-    /// Starts the game at that moment; the local clock runs offset seconds ahead of UTC.
+    /// Starts the game at that moment, and plays until the calendar's start-up sequence begins (the level is
+    /// in and the remote settings have come); the local clock runs offset seconds ahead of UTC.
     void StartAt(double utc, std::optional<std::string> notification = std::nullopt) {
         game = std::make_unique<app::GameApp>();
         app::LaunchConfig config;
@@ -38,6 +40,12 @@ protected:
         config.draw = false;
         config.clock = std::make_unique<engine::ManualClock>(utc, offset);
         ASSERT_FALSE(game->Start(std::move(config)).has_value());
+        for (int frame = 0; frame < 600; ++frame) {
+            if (PlayerStaticData* calendar = PlayerStaticData::i())
+                if (calendar->IsInitialized()) return;
+            game->Frame(1.0 / 60);
+        }
+        FAIL() << "the start-up sequence never began";
     }
     /// Quits, and starts again that many seconds later.
     void RestartAfter(double seconds, std::optional<std::string> notification = std::nullopt) {

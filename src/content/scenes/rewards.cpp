@@ -11,6 +11,7 @@
 #include "progression/notifications/push_manager.h"
 #include "progression/quests/quests_manager.h"
 #include "shell/level/level_manager.h"
+#include "shell/parameters/game_parameters_hub.h"
 
 namespace content {
 
@@ -79,7 +80,20 @@ void AddNotifications(engine::Object& object) {
 void BuildRewards(engine::Scene& shell, LevelManager& levels, engine::Object& screens) {
     engine::Object* calendar = shell.CreateRoot("Calendar");
     auto& dates = calendar->AddComponent<PlayerStaticData>();
-    levels.EventFinishLoading.Subscribe(&dates, [target = &dates] { target->InitializeOffline(); });
+    // The start-up windows wait for the first level and for the remote settings, which may switch the daily
+    // rewards off or change their multiplier.
+    struct Gate {
+        bool loaded = false, remote = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    levels.EventFinishLoading.Subscribe(&dates, [gate, target = &dates] {
+        gate->loaded = true;
+        if (gate->remote) target->InitializeOffline();
+    });
+    GameParametersHub::onRemoteConfigUpdated().Subscribe(&dates, [gate, target = &dates] {
+        gate->remote = true;
+        if (gate->loaded) target->InitializeOffline();
+    });
     AddQuests(*shell.CreateRoot("Quests"), screens);
     AddNotifications(*shell.CreateRoot("Notifications"));
 }

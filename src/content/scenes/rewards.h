@@ -10,8 +10,8 @@ class LevelManager;
 
 namespace content {
 
-/// The calendar starts its reward windows when the first level has loaded; the HUD's quest button opens the
-/// quests. Build after the screens.
+/// The calendar starts its reward windows once the first level has loaded and the remote settings have come
+/// in; the HUD's quest button opens the quests. Build after the screens.
 void BuildRewards(engine::Scene& shell, LevelManager& levels, engine::Object& screens);
 
 }  // namespace content

@@ -40,6 +40,7 @@ public:
 
     /// Runs the start-up sequence, once per calendar.
     void InitializeOffline();
+    bool IsInitialized() const { return _isInitialized; }
 
     static int GetDailyRewardsGained();
     static void SaveDailyRewardGained();
