@@ -106,7 +106,7 @@ void QuestRow(engine::Object& root) {
         row, "",
         {.box = {.size = kClaim, .at = {-18, kBottomRow - 4}, .anchor = TextAnchor::LowerRight},
          .fontSize = kClaimText});
-    claim.GetObject().SetName("ClaimButton");
+    claim.GetObject().SetName("QuestClaimButton");
     block._claimButton = &claim;
     block._claimButtonText = claim.GetObject().GetComponentInChildren<engine::Text>(true);
     block._claimButtonFace = claim.GetObject().GetComponent<engine::Image>();
@@ -151,12 +151,12 @@ DailyQuestsOverlay& DailyQuests(engine::Object& manager) {
     engine::Button& all = ui::PushButton(
         card, Tr("dailyQuests_claimAll"),
         {.box = {.size = kClaimAll, .at = {0, kClaimAllBottom}, .anchor = TextAnchor::LowerCenter}});
-    all.GetObject().SetName("ClaimAllButton");
+    all.GetObject().SetName("QuestsClaimAllButton");
     all.onClick.Subscribe(&screen, &DailyQuestsOverlay::ClaimAllButtonHandler);
     screen._claimAllButton = &all;
 
     engine::Button& close = CloseButton(card);
-    // Its own name: the advert card's close button is the one called CloseButton.
+    // Names of their own: the playtests find what they tap by name.
     close.GetObject().SetName("DailyQuestsCloseButton");
     close.onClick.Subscribe(&screen, &DailyQuestsOverlay::CloseButtonHandler);
     return screen;

@@ -166,14 +166,14 @@ DailyRewardOverlay& DailyReward(engine::Object& manager) {
         {.box = {.size = kClaim, .at = {-kButtonsApart, kButtonsBottom}, .anchor = TextAnchor::LowerCenter},
          .color = kClaimFace,
          .lipColor = kClaimLip});
-    claim.GetObject().SetName("ClaimButton");
+    claim.GetObject().SetName("DailyClaimButton");
     claim.onClick.Subscribe(&screen, &DailyRewardOverlay::GetRewardButtonHandler);
     screen._claimButton = &claim;
 
     OfferButtonParts offer = OfferButton(
         card, "x1",
         {.size = kOffer, .at = {kButtonsApart, kButtonsBottom}, .anchor = TextAnchor::LowerCenter});
-    offer.button.GetObject().SetName("AdClaimButton");
+    offer.button.GetObject().SetName("DailyAdButton");
     offer.button.onClick.Subscribe(&screen, &DailyRewardOverlay::AdButtonHandler);
     screen._adClaimButton = &offer.button;
     screen._multiplierText = &offer.label;

@@ -54,12 +54,12 @@ MoneyCaseOverlay& MoneyCase(engine::Object& manager) {
     OfferButtonParts offer =
         OfferButton(card, Tr("moneyCase_take"),
                     {.size = kOffer, .at = {0, kOfferBottom}, .anchor = TextAnchor::LowerCenter});
-    offer.button.GetObject().SetName("AdButton");
+    offer.button.GetObject().SetName("MoneyCaseAdButton");
     offer.button.onClick.Subscribe(&screen, &MoneyCaseOverlay::OnAdButtonPressed);
     screen._adButton = &offer.button;
 
     engine::Button& close = CloseButton(card);
-    // Its own name: the advert card's close button is the one called CloseButton.
+    // Names of their own: the playtests find what they tap by name.
     close.GetObject().SetName("MoneyCaseCloseButton");
     close.onClick.Subscribe(&screen, [target = &screen] { target->Hide(); });
     return screen;

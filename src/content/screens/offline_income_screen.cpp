@@ -76,7 +76,7 @@ OfflineIncomeOverlay& OfflineIncome(engine::Object& manager) {
 
     OfferButtonParts offer = OfferButton(
         card, "", {.size = kOffer, .at = {0, kOfferBottom}, .anchor = TextAnchor::LowerCenter}, kOfferText);
-    offer.button.GetObject().SetName("AdButton");
+    offer.button.GetObject().SetName("OfflineAdButton");
     offer.button.onClick.Subscribe(&screen, &OfflineIncomeOverlay::AdButtonHandler);
     screen._adButton = &offer.button;
     // "x3" and "+450" side by side on the button.
@@ -101,7 +101,7 @@ OfflineIncomeOverlay& OfflineIncome(engine::Object& manager) {
     engine::Text& later =
         ui::Label(place, Tr("offline_noThanks"),
                   {.box = {.size = kNoThanks}, .fontSize = kNoThanksText, .color = kLaterInk, .outline = 0});
-    later.GetObject().SetName("NoThanksButton");
+    later.GetObject().SetName("OfflineNoThanksButton");
     auto& laterButton = later.GetObject().AddComponent<engine::Button>();
     laterButton.onClick.Subscribe(&screen, &OfflineIncomeOverlay::NoThanksButtonHandler);
     screen._noThanksButton = &laterButton;
