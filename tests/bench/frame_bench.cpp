@@ -8,13 +8,8 @@
 #include <filesystem>
 
 #include "app/game_app.h"
-#include "content/scenes/room.h"
-#include "content/tables/game_tables.h"
 #include "engine/core/time.h"
-#include "engine/prefs/prefs_store.h"
-#include "hospital/rooms/model_container.h"
-#include "hospital/rooms/room_model.h"
-#include "shell/level/levels_preset.h"
+#include "support/prepared_profile.h"
 
 namespace {
 
@@ -49,27 +44,28 @@ void Frame(benchmark::State& state) {
 
 BENCHMARK(Frame)->Arg(0)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillisecond);
 
-/// The rules of the first level at work with everything bought: every room, area, bunk and staff desk, and
-/// every assistant hired, patients coming, curing and paying. The figure that counts is how many times faster
-/// than real time the game runs when it is not drawn.
+/// The rules of a level at work: everything bought, all the staff hired, patients coming, curing and paying.
+/// The figure that counts is how many times faster than real time the game runs when it is not drawn.
 void StaffedLevel(benchmark::State& state) {
     char pattern[] = "/tmp/bedside-bench-XXXXXX";
     const std::string profile = mkdtemp(pattern);
     {
-        engine::PrefsStore prefs;
-        prefs.Open(profile);
-        const content::GameTables tables = content::ReadGameTables(app::GameApp::DefaultAssets() / "tables",
-                                                                   std::make_shared<LevelsPreset>());
-        for (const RoomModel* room : tables.world->gameModel.levels.front().Rooms()) {
-            const std::string& name = room->identifier;
-            prefs.SetInt(RoomModel::kRoomKeyPrefix + name, 0);
-            for (int area = 0; area < room->LinesCount() - 1; ++area)
-                prefs.SetInt(fmt::format(content::room::kAreaKeyFormat, name, area), 0);
-            for (const BunkModel* bunk : room->Bunks()) prefs.SetInt(bunk->identificator, 0);
-            prefs.SetInt(content::room::kStaffDeskKeyPrefix + name, 0);
-            prefs.SetInt(RoomModel::kHiredAssistantsKeyPrefix + name, 4);
+        // The level names its own keys: a first run reads them, and the profile is written before the next.
+        char scratchPattern[] = "/tmp/bedside-bench-XXXXXX";
+        const std::string scratch = mkdtemp(scratchPattern);
+        auto probe = StartGame(false, scratch);
+        if (!probe) {
+            state.SkipWithError("the game does not start");
+            return;
         }
-        prefs.Flush();
+        const testing_support::Purchases all = testing_support::ReadPurchases(probe->World());
+        probe.reset();
+        std::filesystem::remove_all(scratch);
+        testing_support::WritePurchases(profile, all, 0);
+        state.counters["zones"] = static_cast<double>(all.zoneKeys.size());
+        int hired = 0;
+        for (const auto& [key, count] : all.hires) hired += count;
+        state.counters["staff"] = hired;
     }
     auto game = StartGame(false, profile);
     if (!game) {

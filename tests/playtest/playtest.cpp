@@ -23,11 +23,17 @@ std::map<std::string, Scenario>& Scenarios() {
     return scenarios;
 }
 
+namespace {
+std::string TemporaryFolder() {
+    char pattern[] = "/tmp/bedside-playtest-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return made ? made : "/tmp/bedside-playtest";
+}
+}  // namespace
+
 Playtest::Playtest(Settings settings) : _settings(std::move(settings)) {
     if (_settings.profile.empty()) {
-        char pattern[] = "/tmp/bedside-playtest-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        _profile = made ? made : "/tmp/bedside-playtest";
+        _profile = TemporaryFolder();
         _temporaryProfile = true;
     } else {
         _profile = _settings.profile;
@@ -40,10 +46,9 @@ Playtest::~Playtest() {
         _app->Quit();
         _app.reset();
     }
-    if (_temporaryProfile) {
-        std::error_code ec;
-        fs::remove_all(_profile, ec);
-    }
+    std::error_code ec;
+    if (_temporaryProfile) fs::remove_all(_profile, ec);
+    for (const std::string& folder : _earlierProfiles) fs::remove_all(folder, ec);
 }
 
 bool Playtest::Launch() {
@@ -73,8 +78,29 @@ bool Playtest::Restart() {
     return Launch();
 }
 
+bool Playtest::LaunchPrepared(const std::function<void(const std::string& profile)>& prepare) {
+    if (_app) {
+        _errors += engine::ErrorLog::Count() - _errorsBefore;
+        _app->Quit();
+        _app.reset();
+    }
+    // A kept profile stays where it was asked for; the prepared one goes beside it.
+    if (_temporaryProfile) _earlierProfiles.push_back(_profile);
+    _profile = _temporaryProfile ? TemporaryFolder() : _settings.profile + "-prepared";
+    if (!_temporaryProfile) {
+        std::error_code ec;
+        fs::remove_all(_profile, ec);
+        fs::create_directories(_profile);
+    }
+    prepare(_profile);
+    return Launch();
+}
+
 void Playtest::Frames(int n) {
-    for (int i = 0; i < n && _app; ++i) _app->Frame(kFrame);
+    for (int i = 0; i < n && _app; ++i) {
+        _app->Frame(kFrame);
+        for (const auto& watch : _watchers) watch();
+    }
 }
 
 bool Playtest::WaitFor(const std::function<bool()>& condition, double maxSeconds) {

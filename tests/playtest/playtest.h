@@ -32,8 +32,13 @@ public:
     bool Launch();
     /// Quits the game as a player would (saving), and starts it again on the same profile.
     bool Restart();
+    /// Quits the game, lets prepare write into a new, empty profile folder, and starts the game on it.
+    bool LaunchPrepared(const std::function<void(const std::string& profile)>& prepare);
+    const std::string& ProfileFolder() const { return _profile; }
 
     void Frames(int n);
+    /// Runs after every frame from now on, to count what happens; it only looks.
+    void Watch(std::function<void()> afterFrame) { _watchers.push_back(std::move(afterFrame)); }
     /// Runs frames until the condition holds or the game time runs out; true when it held.
     bool WaitFor(const std::function<bool()>& condition, double maxSeconds);
 
@@ -61,6 +66,8 @@ private:
     Settings _settings;
     std::string _profile;
     bool _temporaryProfile = false;
+    std::vector<std::string> _earlierProfiles;
+    std::vector<std::function<void()>> _watchers;
     std::unique_ptr<app::GameApp> _app;
     std::vector<std::pair<std::string, std::string>> _report;
     std::vector<std::string> _failures;

@@ -1,5 +1,6 @@
 #include "playtest/probe.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/core/type_name.h"
@@ -65,9 +66,14 @@ bool Probe::ScreenRectOf(const std::string& name, glm::vec2& min, glm::vec2& max
     ui->GetObject().ForEachInTree([&](engine::Object& o) {
         if (!found && o.Name() == name) found = o.GetComponent<engine::RectTransform>();
     });
-    if (!found) return false;
+    return found && ScreenRectOf(*found, min, max);
+}
+
+bool Probe::ScreenRectOf(engine::RectTransform& element, glm::vec2& min, glm::vec2& max) const {
+    // Undrawn, the screens are laid out only while a finger is down; the player sees them as drawn.
+    engine::CanvasSystem::Get().UpdateLayout();
     glm::vec2 corners[4];
-    found->ScreenCorners(corners);
+    element.ScreenCorners(corners);
     min = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
     max = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
     return true;

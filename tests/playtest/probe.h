@@ -7,6 +7,10 @@
 
 #include "playtest/playtest.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace playtest {
 
 class Probe {
@@ -22,6 +26,7 @@ public:
     /// The screen rectangle of the first object of that name on the screens (hidden ones too), as its bottom
     /// left and top right corners; false when there is none.
     bool ScreenRectOf(const std::string& name, glm::vec2& min, glm::vec2& max) const;
+    bool ScreenRectOf(engine::RectTransform& element, glm::vec2& min, glm::vec2& max) const;
     /// The centre of that rectangle, where a finger would tap it.
     glm::vec2 CentreOf(const std::string& name) const;
 

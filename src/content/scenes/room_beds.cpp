@@ -10,6 +10,9 @@
 #include "content/models/shapes.h"
 #include "content/scenes/buy_pad.h"
 #include "content/scenes/room_parts.h"
+#include "content/scenes/world_sign.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -47,6 +50,9 @@ constexpr float kBarrierThickness = .3f;
 constexpr glm::vec3 kFoot{0, 0, 1.55f};
 constexpr float kKeyScale = 1.6f;
 constexpr float kKeyReach = .7f;
+// Above the doctor's head as he stands on the pad.
+constexpr glm::vec3 kUnlockSignAt{0, 3, 0};
+constexpr glm::vec2 kUnlockSignSize{1.5f, .6f};
 
 void StatusView(engine::Object& root) {
     models::AddMesh(root, "Bubble", models::SpeechBubble());
@@ -99,8 +105,8 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
     footprint.size = {kBedSize.x, 2, kBedSize.z};
     footprint.SetBlocked(true);
 
-    engine::Object& reach = *root.CreateChild("Reach");
-    auto& trigger = reach.AddComponent<engine::BoxCollider>();
+    // The reach is the bunk's own collider: a trigger tells only the behaviours of its object.
+    auto& trigger = root.AddComponent<engine::BoxCollider>();
     trigger.isTrigger = true;
     trigger.size = kReachSize;
     trigger.center = {0, kReachSize.y * .5f, 0};
@@ -174,6 +180,18 @@ engine::Object& Barrier(const RoomBuild& room, int area) {
     return barrier;
 }
 
+/// Over the area's pad, while the doctor stands on it: the area at once, for a ticket or an advert.
+void AddUnlockButton(RoomZoneBuyTriggerController& owner) {
+    engine::Object& sign = SignCanvas(owner.GetObject(), "Unlock", kUnlockSignAt, kUnlockSignSize);
+    engine::Object& face = Sign(sign, "Button", {0, 0}, kUnlockSignSize);
+    auto& group = face.AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.interactable = false;
+    engine::Button& button = SignButton(face, "🎫 📺");
+    button.onClick.Subscribe(&owner, &RoomZoneBuyTriggerController::OnAdButtonPress);
+    owner.rvButtonCG = &group;
+    face.SetActive(false);
+}
 }  // namespace
 
 void BuildRoomBeds(const RoomBuild& room) {
@@ -195,6 +213,7 @@ void BuildRoomBeds(const RoomBuild& room) {
         auto& owner = zone.GetObject().AddComponent<RoomZoneBuyTriggerController>();
         owner.roomName = room.layout.name;
         owner.roomZoneIndex = area;
+        AddUnlockButton(owner);
         // Only the first area's zone waits from the start; each purchase shows the next one.
         zone.GetObject().SetActive(area == 0);
         room.hub.sectorsZonesActivators.emplace_back(zone);

@@ -11,6 +11,7 @@
 #include "content/scenes/buy_pad.h"
 #include "content/scenes/room_parts.h"
 #include "content/scenes/treatment.h"
+#include "content/scenes/world_sign.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/people_poses.h"
 #include "engine/canvas/button.h"
@@ -165,23 +166,6 @@ void Desk(const RoomBuild& room) {
     });
 }
 
-engine::Object& Sign(engine::Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
-    engine::Object& o = *parent.CreateChild(name);
-    auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.SetAnchoredPosition(at);
-    rect.sizeDelta = size;
-    return o;
-}
-
-engine::Text& SignText(engine::Object& o, const std::string& text, float size) {
-    auto& label = o.AddComponent<engine::Text>();
-    label.SetText(text);
-    label.fontSize = size;
-    label.outlineWidth = size * .12f;
-    label.raycastTarget = false;
-    return label;
-}
-
 /// A VIP assistant resting on a dais, and above it a button that sends it to work for a ticket or an
 /// advert, with the time it has left.
 void VipStand(const RoomBuild& room, AssistantsManager& staff) {
@@ -191,21 +175,9 @@ void VipStand(const RoomBuild& room, AssistantsManager& staff) {
     auto& vip = stand.AddComponent<VipAssistantManager>();
     vip.timeToActivate = kVipWorkSeconds;
 
-    engine::Object& sign = *stand.CreateChild("Sign");
-    sign.SetLocalPosition({0, kSignHeight, 0});
-    sign.SetEuler({0, 90, 0});  // towards the camera, however the room runs
-    auto& canvas = sign.AddComponent<engine::Canvas>();
-    canvas.renderMode = engine::RenderMode::WorldSpace;
-    canvas.worldPixelsPerUnit = 120;
-    sign.AddComponent<engine::RectTransform>().sizeDelta = kSignSize;
-    engine::Object& face = Sign(sign, "Activate", {0, 0}, kSignSize);
-    auto& plate = face.AddComponent<engine::Image>();
-    plate.color = engine::Color::Hex("62DD45");
-    plate.cornerRadius = kSignSize.y * .3f;
-    plate.lip = kSignSize.y * .1f;
-    plate.lipColor = engine::Color::Hex("2FA533");
-    SignText(Sign(face, "Label", {0, .02f}, kSignSize), "🎫 VIP", kSignSize.y * .55f);
-    auto& button = face.AddComponent<engine::Button>();
+    // Towards the camera, however the room runs.
+    engine::Object& sign = SignCanvas(stand, "Sign", {0, kSignHeight, 0}, kSignSize);
+    engine::Button& button = SignButton(Sign(sign, "Activate", {0, 0}, kSignSize), "🎫 VIP");
     button.onClick.Subscribe(&vip, &VipAssistantManager::OnActivateButtonPressed);
     vip.activateButton = button;
     engine::Object& time = Sign(sign, "Time", {0, kSignSize.y}, kSignSize);

@@ -10,6 +10,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/errors.h"
 #include "engine/input/input.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -312,7 +313,10 @@ std::vector<CanvasHit> CanvasSystem::Raycast(glm::vec2 screen) const {
     std::vector<Found> found;
     const glm::vec2 size = ScreenSize();
     const glm::vec2 ndc = screen / size * 2.f - 1.f;
-    const glm::mat4 unproject = glm::inverse(_viewProjection);
+    // World canvases are hit through the camera as it stands now, whether or not this run draws.
+    const engine::Camera* camera = engine::Camera::Main();
+    const glm::mat4 unproject =
+        glm::inverse(camera ? camera->Projection(size) * camera->View() : _viewProjection);
     for (const Target& t : _targets) {
         if (!t.graphic || !t.graphic->IsActiveAndEnabled()) continue;
         glm::vec2 local;

@@ -48,9 +48,12 @@ EventSystem& EventSystem::Get() {
 
 void EventSystem::Process() {
     CanvasSystem& canvas = CanvasSystem::Get();
+    const std::vector<Pointer> pointers = World::Current().GetInput().Pointers();
+    // With no finger down nothing here reads the layout, and drawing lays the screens out itself: a level
+    // that runs undrawn does not walk its canvases.
+    if (pointers.empty() && _presses.empty()) return;
     canvas.UpdateLayout();
     for (Press& p : _presses) p.seen = false;
-    const std::vector<Pointer> pointers = World::Current().GetInput().Pointers();
     for (const Pointer& pointer : pointers) {
         auto it = std::find_if(_presses.begin(), _presses.end(),
                                [&](const Press& p) { return p.id == pointer.id; });

@@ -12,6 +12,11 @@ class NavAgent : public Behaviour {
 public:
     /// Near its goal an agent stops avoiding others, so that agents sharing a goal all reach it.
     static constexpr float kGoalReach = 1.5f;
+    /// An agent that has not moved this far in this long while it has somewhere to go walks through the
+    /// others for a while: agents meeting head-on in a doorway would otherwise stand there for ever.
+    static constexpr float kStallDistance = 0.1f;
+    static constexpr double kStallSeconds = 1.5;
+    static constexpr double kPassThroughSeconds = 2;
 
     // Set by the scene; read every frame.
     float speed = 3.5f;
@@ -49,6 +54,9 @@ private:
     bool _stopped = false;
     bool _arrived = false;
     uint64_t _syncedVersion = 0;
+    glm::vec3 _stallAnchor{0};
+    double _stalledFor = 0;
+    double _passThroughFor = 0;
 };
 
 }  // namespace engine

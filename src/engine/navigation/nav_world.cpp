@@ -147,10 +147,27 @@ NavBakeStats NavWorld::Bake(Object& root, const NavBakeSettings& s) {
         return stats;
     if (!rcErodeWalkableArea(&w.context, cfg.walkableRadius, *w.compact)) return stats;
     for (NavObstacle* ob : obstacles) {
-        const glm::vec3 c = ob->GetObject().TransformPoint(ob->center);
-        const glm::vec3 half = glm::abs(ob->size * ob->GetObject().LossyScale()) * 0.5f;
-        const glm::vec3 lo = c - half, hi = c + half;
-        rcMarkBoxArea(&w.context, Ptr(lo), Ptr(hi), kDoorArea, *w.compact);
+        // The box turns with its object: a bed across the room marks the floor across the room. It is marked
+        // after the walls were eroded, so it grows by the agents' radius here: paths keep that far off it.
+        const Object& o = ob->GetObject();
+        const glm::vec3 scale = glm::max(glm::abs(o.LossyScale()), glm::vec3(1e-6f));
+        const glm::vec3 half = ob->size * 0.5f + glm::vec3(s.agentRadius, 0, s.agentRadius) / scale;
+        float corners[4 * 3];
+        const glm::vec2 signs[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+        float low = 1e30f, high = -1e30f;
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec3 p =
+                o.TransformPoint(ob->center + glm::vec3(signs[i].x * half.x, 0, signs[i].y * half.z));
+            corners[i * 3] = p.x;
+            corners[i * 3 + 1] = p.y;
+            corners[i * 3 + 2] = p.z;
+        }
+        for (float dy : {-half.y, half.y}) {
+            const float y = o.TransformPoint(ob->center + glm::vec3(0, dy, 0)).y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        rcMarkConvexPolyArea(&w.context, corners, 4, low, high, kDoorArea, *w.compact);
     }
     if (!rcBuildDistanceField(&w.context, *w.compact)) return stats;
     if (!rcBuildRegions(&w.context, *w.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return stats;
@@ -233,8 +250,10 @@ void NavWorld::FindDoorPolygons(Door& door) {
     door.polygons.clear();
     NavObstacle* ob = door.obstacle.Get();
     if (!ob || !_mesh) return;
-    const glm::vec3 c = ob->GetObject().TransformPoint(ob->center);
-    const glm::vec3 half = glm::abs(ob->size * ob->GetObject().LossyScale()) * 0.5f + glm::vec3(0.2f);
+    const Object& o = ob->GetObject();
+    // In the obstacle's own space, with a margin of 0.2 in the world's.
+    const glm::vec3 scale = glm::max(glm::abs(o.LossyScale()), glm::vec3(1e-6f));
+    const glm::vec3 half = ob->size * 0.5f + glm::vec3(0.2f) / scale;
     const dtNavMesh& mesh = *_mesh;
     const dtMeshTile* tile = mesh.getTile(0);
     if (!tile || !tile->header) return;
@@ -248,7 +267,7 @@ void NavWorld::FindDoorPolygons(Door& door) {
             centroid += glm::vec3(p[0], p[1], p[2]);
         }
         centroid /= static_cast<float>(poly.vertCount);
-        if (glm::all(glm::lessThanEqual(glm::abs(centroid - c), half)))
+        if (glm::all(glm::lessThanEqual(glm::abs(o.InverseTransformPoint(centroid) - ob->center), half)))
             door.polygons.push_back(base | static_cast<dtPolyRef>(i));
     }
 }
@@ -272,6 +291,21 @@ void NavWorld::ApplyObstacle(NavObstacle& obstacle) {
         if (door.obstacle.Get() == &obstacle)
             for (dtPolyRef ref : door.polygons)
                 _mesh->setPolyFlags(ref, obstacle.Blocked() ? kWalk | kClosed : kWalk);
+}
+
+void NavWorld::TrackStall(NavAgent& agent, const glm::vec3& at, double dt) {
+    agent._passThroughFor = std::max(0.0, agent._passThroughFor - dt);
+    const bool going = agent._hasDestination && !agent._arrived && !agent._stopped && agent.speed > 0;
+    if (!going || glm::distance(at, agent._stallAnchor) > NavAgent::kStallDistance) {
+        agent._stallAnchor = at;
+        agent._stalledFor = 0;
+        return;
+    }
+    agent._stalledFor += dt;
+    if (agent._stalledFor >= NavAgent::kStallSeconds) {
+        agent._passThroughFor = NavAgent::kPassThroughSeconds;
+        agent._stalledFor = 0;
+    }
 }
 
 dtCrowdAgentParams NavWorld::ParamsOf(const NavAgent& agent, bool nearGoal) const {
@@ -355,7 +389,7 @@ void NavWorld::Update() {
         const bool nearGoal =
             agent._hasDestination && glm::distance(glm::vec3(ag->npos[0], ag->npos[1], ag->npos[2]),
                                                    agent._destination) < NavAgent::kGoalReach;
-        const dtCrowdAgentParams params = ParamsOf(agent, nearGoal);
+        const dtCrowdAgentParams params = ParamsOf(agent, nearGoal || agent._passThroughFor > 0);
         _crowd->updateAgentParameters(agent._slot, &params);
     }
     const float dt = static_cast<float>(World::Current().GetTime().deltaTime);
@@ -379,6 +413,7 @@ void NavWorld::Update() {
             o.SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
         }
         agent._syncedVersion = o.TransformVersion();
+        TrackStall(agent, at, dt);
         if (agent._hasDestination && !agent._arrived &&
             glm::distance(at, agent._destination) <= std::max(agent.stoppingDistance, 0.005f)) {
             agent._arrived = true;

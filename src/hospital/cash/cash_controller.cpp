@@ -14,7 +14,8 @@ bool CashController::TryCollect() {
 }
 
 engine::RigidBody& CashController::Body() const {
-    auto* body = GetComponent<engine::RigidBody>();
+    engine::RigidBody* body = _body.Get();
+    if (!body) _body = body = GetComponent<engine::RigidBody>();
     if (!body) throw std::logic_error("a cash pile needs a rigid body on its root");
     return *body;
 }

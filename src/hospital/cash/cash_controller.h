@@ -26,4 +26,6 @@ public:
 
 private:
     bool _collected = false;
+    /// Found once: the cash manager asks for it every step, for every pile on the floor.
+    mutable engine::Ref<engine::RigidBody> _body;
 };

@@ -9,6 +9,7 @@
 
 #include "content/scenes/levels.h"
 #include "content/scenes/room.h"
+#include "engine/canvas/canvas.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/character_controller.h"
@@ -34,6 +35,8 @@
 #include "hospital/wallet/player_keys.h"
 #include "hospital/wallet/player_money.h"
 #include "hospital/zones/buyable_trigger_zone.h"
+#include "hospital/zones/room_zone_buy_trigger_controller.h"
+#include "shell/parameters/game_parameters_hub.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -266,6 +269,29 @@ TEST_F(LevelZero, RoomsAreasAndBunksAreBoughtAtTheirPadsAndStayBought) {
     EXPECT_TRUE(Room("Trauma").AllBunks()[1]->IsBought());
     EXPECT_FALSE(Room("Surgery").patientSpawnManager->GetObject().ActiveInHierarchy());
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LevelZero, AnAreasUnlockButtonShowsOverItsPadAndATicketBuysTheAreaAtOnce) {
+    Play();
+    GameParametersHub::SetBonusTickets(1);
+    BuyableTriggerZone& pad = *Room("Trauma").sectorsZonesActivators[0];
+    engine::CanvasGroup& button = *pad.GetComponent<RoomZoneBuyTriggerController>()->rvButtonCG;
+    EXPECT_FALSE(button.GetObject().ActiveInHierarchy()) << "hidden while nobody stands there";
+    Doctor().SetPosition(pad.GetObject().Position());
+    Seconds(1);
+    ASSERT_TRUE(button.GetObject().ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(button.alpha, 1);
+
+    const glm::vec3 seen = engine::Camera::Main()->WorldToScreenPoint(button.GetObject().Position());
+    const glm::vec2 middle{seen.x, seen.y};
+    engine::Input& input = World().GetInput();
+    input.PointerDown(2, middle);
+    Seconds(.1);
+    input.PointerUp(2, middle);
+    Seconds(.5);
+    EXPECT_TRUE(pad.IsBought()) << "a tap on the button at " << middle.x << ", " << middle.y;
+    EXPECT_EQ(GameParametersHub::BonusTickets(), 0);
+    EXPECT_TRUE(Room("Trauma").sectorsZones[0]->GetObject().ActiveSelf()) << "the area's line shows";
 }
 
 }  // namespace

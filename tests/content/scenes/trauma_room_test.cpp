@@ -9,6 +9,8 @@
 #include "hospital/beds/patient_statuses_ui_manager.h"
 #include "hospital/patients/patient_controller.h"
 #include "hospital/patients/patient_spawn_manager.h"
+#include "hospital/player/player_inventory.h"
+#include "shell/level/level_link_hub.h"
 #include "support/game_tables_fixture.h"
 #include "support/picture.h"
 
@@ -45,6 +47,31 @@ TEST_F(TraumaWard, PatientsComeInSitDownAndOneLiesOnTheBunkShowingItsNeed) {
     if (!picture.Ok()) GTEST_SKIP() << picture.Error();
     picture.Draw(*world);
     picture.WriteIfAsked("BEDSIDE_PICTURE");
+}
+
+TEST_F(TraumaWard, TheDoctorLaysHisPatientOnTheBunkBySteppingIntoItsReach) {
+    testing_support::RegisterGameTables(*world);
+    content::RegisterTreatmentTemplates(world->GetResources());
+    engine::Scene& level = world->Scenes().CreateScene("Level0", content::BuildLevel0);
+    auto* spawner = level.Find("Room Trauma")->FindDescendant("Spawner")->GetComponent<PatientSpawnManager>();
+    engine::Object* bunkObject = level.Find("Trauma_Bunk_0");
+    auto* bunk = bunkObject->GetComponent<BunkController>();
+    auto* inventory = LevelLinkHub::i()->GetModule<PlayerInventory>();
+    Seconds(16);
+    PatientController* patient = nullptr;
+    for (const auto& p : spawner->ActivatedPatients())
+        if (p->State() == PatientState::WaitDoctor) patient = p.Get();
+    ASSERT_NE(patient, nullptr);
+    inventory->TakePatient(*patient);
+    Seconds(.5);
+    ASSERT_TRUE(inventory->PatientOnHands()) << "away from the bunk he keeps it";
+
+    engine::Object& doctor = inventory->GetObject();
+    doctor.SetPosition(bunkObject->Position() + glm::vec3(0, 0, 1));
+    Seconds(.5);
+    EXPECT_EQ(bunk->Patient(), patient);
+    EXPECT_FALSE(inventory->PatientOnHands());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

@@ -115,6 +115,21 @@ TEST_F(CanvasPointers, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
     }
 }
 
+TEST_F(CanvasPointers, AButtonMovedAndShownWhileNoFingerIsDownIsHitWhereItIsNow) {
+    // Undrawn frames with no finger down do not lay the screens out; the first press must.
+    int clicks = 0;
+    engine::Button& button = MakeButton(*root, {0, 0}, clicks);
+    button.GetObject().SetActive(false);
+    Frames(3);
+    button.GetObject().SetActive(true);
+    button.GetObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 400});
+    Frames(3);
+    Tap(centre);
+    EXPECT_EQ(clicks, 0);
+    Tap(centre + glm::vec2(0, 400));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(CanvasPointers, AWorldCanvasIsHitThroughTheCamera) {
     // A camera at the origin looking along +Z, so the screen's centre looks straight ahead.
     const glm::mat4 view = glm::lookAtLH(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));

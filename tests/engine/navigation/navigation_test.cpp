@@ -121,6 +121,38 @@ TEST_F(Navigation, AClosedDoorSendsPathsRoundTheOtherOrFailsAndOpeningRestoresTh
     EXPECT_NEAR(path.Length(), direct, 0.01);
 }
 
+TEST_F(Navigation, AClosedAreaTurnsWithItsObject) {
+    // A long thin box turned a quarter lies across x: it closes points along x, not along z.
+    Object* bed = level->CreateChild("Bed");
+    bed->SetPosition({3, 0, 2});
+    bed->SetEuler({0, -90, 0});
+    auto& footprint = bed->AddComponent<NavObstacle>();
+    footprint.size = {1.1f, 2, 4};
+    ASSERT_TRUE(NavMesh::Bake(*level).ok);
+    footprint.SetBlocked(true);
+    struct Row {
+        glm::vec3 goal;
+        bool closed;
+    };
+    for (const Row& row : {Row{{4.6f, 0, 2}, true}, Row{{1.4f, 0, 2}, true}, Row{{3, 0, 3.4f}, false},
+                           Row{{3, 0, .6f}, false}}) {
+        NavPath path;
+        NavMesh::CalculatePath({-5, 0, 2}, row.goal, path);
+        ASSERT_FALSE(path.corners.empty());
+        const glm::vec3 end = path.corners.back();
+        const float missed = glm::length(glm::vec2(end.x - row.goal.x, end.z - row.goal.z));
+        EXPECT_EQ(missed > .3f, row.closed) << row.goal.x << ", " << row.goal.z << " missed by " << missed;
+    }
+    // A path past it keeps an agent's radius off its long side, as it does off walls.
+    NavPath past;
+    ASSERT_EQ(NavMesh::CalculatePath({-5, 0, 2}, {8, 0, 2}, past), NavPathStatus::Complete);
+    for (const glm::vec3& corner : past.corners) {
+        if (corner.x > 1 && corner.x < 5) {
+            EXPECT_GT(std::abs(corner.z - 2), .55f + .25f) << corner.x;
+        }
+    }
+}
+
 TEST_F(Navigation, AnAgentWalksRoundAClosedDoor) {
     WallWithTwoDoors();
     ASSERT_TRUE(NavMesh::Bake(*level).ok);
@@ -131,6 +163,31 @@ TEST_F(Navigation, AnAgentWalksRoundAClosedDoor) {
     Seconds(20);
 
     EXPECT_LT(glm::distance(agent.GetObject().Position(), glm::vec3(5, 0, -6)), 0.1f);
+}
+
+TEST_F(Navigation, AgentsMeetingHeadOnInANarrowDoorwayAllGetThrough) {
+    // A wall across the level at x = 0 with one doorway that takes one agent at a time.
+    Put({0, 1, -5.5f}, {0.3f, 2, 10});
+    Put({0, 1, 5.5f}, {0.3f, 2, 10});
+    ASSERT_TRUE(NavMesh::Bake(*level).ok);
+    struct Walk {
+        glm::vec3 from, to;
+    };
+    const std::vector<Walk> walks = {{{-4, 0, 0}, {4, 0, .3f}},
+                                     {{-5, 0, .5f}, {5, 0, -.3f}},
+                                     {{4, 0, 0}, {-4, 0, -.3f}},
+                                     {{5, 0, -.5f}, {-5, 0, .3f}}};
+    std::vector<NavAgent*> agents;
+    for (const Walk& walk : walks) {
+        NavAgent& agent = Agent(walk.from);
+        agent.SetDestination(walk.to);
+        agents.push_back(&agent);
+    }
+    Seconds(30);
+    for (size_t i = 0; i < agents.size(); ++i)
+        EXPECT_LT(glm::distance(agents[i]->GetObject().Position(), walks[i].to), 0.1f)
+            << "agent " << i << " at " << agents[i]->GetObject().Position().x << ", "
+            << agents[i]->GetObject().Position().z;
 }
 
 }  // namespace
