@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include "engine/core/console.h"
+
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -58,6 +60,8 @@ std::optional<std::string> GameApp::Start(LaunchConfig config) {
     _world = std::make_unique<engine::World>(_config.options.seed ? _config.options.seed
                                                                   : static_cast<uint64_t>(Now() * 1e6));
     if (_config.clock) _world->SetClock(std::move(_config.clock));
+    // The game's debug lines show with --verbose; its warnings and errors always.
+    engine::Console::ShowInfo(_config.options.verbose);
 
     // The assets are checked before the profile is touched.
     try {

@@ -2,6 +2,7 @@
 
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/player_shops.h"
+#include "content/scenes/rewards.h"
 #include "content/scenes/services.h"
 #include "content/screens/screens.h"
 #include "content/tables/game_tables.h"
@@ -62,6 +63,7 @@ void BuildShell(engine::World& world, bool verbose) {
         auto& manager = ui->AddComponent<Torvik::UI::TKGUI>();
         manager.mainCamera = cameraObject;
         screens::BuildScreens(*ui);
+        BuildRewards(shell, levels, *ui);
     });
 }
 

@@ -26,6 +26,10 @@ void BuildScreens(engine::Object& manager) {
     UpgradeShop(manager);
     SkinShop(manager);
     IdleStationWindow(manager);
+    DailyQuests(manager);
+    MoneyCase(manager);
+    DailyReward(manager);
+    OfflineIncome(manager);
     ReviewPrompt(manager);
     Toast(manager);
     FlyingItems(manager);

@@ -25,6 +25,10 @@ class PlayerShopOverlay;
 class SkinShopOverlay;
 class AssistantsShopOverlay;
 class IdleStationOverlay;
+class DailyRewardOverlay;
+class OfflineIncomeOverlay;
+class MoneyCaseOverlay;
+class DailyQuestsOverlay;
 
 namespace content::screens {
 
@@ -62,6 +66,14 @@ SkinShopOverlay& SkinShop(engine::Object& manager);
 AssistantsShopOverlay& StaffScreen(engine::Object& manager);
 /// The window of an idle income station.
 IdleStationOverlay& IdleStationWindow(engine::Object& manager);
+/// The strip of daily rewards with the plain and the multiplied claim.
+DailyRewardOverlay& DailyReward(engine::Object& manager);
+/// What the hospital earned while the player was away, plain or multiplied.
+OfflineIncomeOverlay& OfflineIncome(engine::Object& manager);
+/// The sum in a picked-up money case, paid for a ticket or an advert.
+MoneyCaseOverlay& MoneyCase(engine::Object& manager);
+/// The four daily quests with their progress and claims.
+DailyQuestsOverlay& DailyQuests(engine::Object& manager);
 /// How many tips the house adverts take turns with: advert_tip_0 and on.
 constexpr int kAdvertTips = 6;
 

@@ -145,10 +145,17 @@ std::shared_ptr<GameLevelConfig> ReadGameLevelConfig(const TableFile& t,
     c->dailyRewardsShowNextRewards = t.Int("daily.showNextRewards", 0, 1);
     c->dailyRewardsShowPreviousRewards = t.Int("daily.showPreviousRewards", 0, 1);
     c->dailyRewardsBaseRvMultiplier = t.Int("daily.baseRvMultiplier", 1, 9);
-    const std::vector<int> days = t.Ints("daily.byDays", 1, kPriceMax);
-    if (days.empty()) t.Fail("daily.byDays", "a reward for at least one day");
-    for (size_t d = 0; d < days.size(); ++d)
-        c->dailyRewardsByDays.push_back({fmt::format("{}", d + 1), days[d]});
+    // Entry 0 stands before day 1 and is never offered.
+    const int days = t.Count("daily.days");
+    if (days < 1) t.Fail("daily.days", "a [[daily.days]] reward for at least one day");
+    c->dailyRewardsByDays.push_back({});
+    for (int d = 0; d < days; ++d) {
+        const std::string key = fmt::format("daily.days[{}]", d);
+        const std::string kind = t.String(key + ".kind");
+        if (kind != "cash" && kind != "ticket" && kind != "key")
+            t.Fail(key + ".kind", "\"cash\", \"ticket\" or \"key\"");
+        c->dailyRewardsByDays.push_back({kind, t.Int(key + ".amount", 1, kPriceMax)});
+    }
     c->hoursBetweenQuestsReset = Float(t, "daily.hoursBetweenQuestsReset", 0.01, 1000);
     if (t.Count("quests") != kOpenedRoomsRows)
         t.Fail("quests", fmt::format("{} [[quests]] rows, one for each count of opened rooms from 0",

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 std::mutex consoleMutex;
 Console::Sink consoleSink;
+bool infoShown = true;
 }  // namespace
 
 void Console::Write(ConsoleLevel level, std::string_view line, const Tracked* context) {
@@ -18,6 +19,7 @@ void Console::Write(ConsoleLevel level, std::string_view line, const Tracked* co
         consoleSink(level, std::string(line), context);
         return;
     }
+    if (level == ConsoleLevel::Info && !infoShown) return;
     const char* prefix = level == ConsoleLevel::Error     ? "error: "
                          : level == ConsoleLevel::Warning ? "warning: "
                                                           : "";
@@ -26,6 +28,11 @@ void Console::Write(ConsoleLevel level, std::string_view line, const Tracked* co
                      context->DebugPath().c_str());
     else
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+}
+
+void Console::ShowInfo(bool show) {
+    std::lock_guard lock(consoleMutex);
+    infoShown = show;
 }
 
 void Console::SetSink(Sink sink) {

@@ -29,6 +29,8 @@ public:
     static void Write(ConsoleLevel level, std::string_view line, const Tracked* context);
     /// Null restores stderr.
     static void SetSink(Sink sink);
+    /// Whether stderr shows the info lines too; warnings and errors it always shows. On by default.
+    static void ShowInfo(bool show);
 };
 
 }  // namespace engine

@@ -7,13 +7,13 @@
 #include "ui/overlays/live_overlays.h"
 #include "ui/screens/tkgui.h"
 
-void OfferReward(RewardOffer offer) {
+OfferOutcome OfferReward(RewardOffer offer) {
     if (GameParametersHub::BonusTickets() > 0) {
         if (offer.grant) offer.grant();
         Kelvane::StatsWrapper::Track(Kelvane::TrackId::TicketShow, "place", offer.ticketPlace);
         GameParametersHub::SetBonusTickets(GameParametersHub::BonusTickets() - 1);
         if (offer.finished) offer.finished();
-        return;
+        return OfferOutcome::Ticket;
     }
     Kelvane::AdRewarded* rewarded = Kelvane::AdWrapper::Rewarded();
     if (!rewarded || !rewarded->IsReady()) {
@@ -21,15 +21,17 @@ void OfferReward(RewardOffer offer) {
             if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i())
                 screens->ShowUI<NotifyOverlay>().SetText(offer.notReadyText);
         if (offer.notReady) offer.notReady();
-        return;
+        return OfferOutcome::NotReady;
     }
     GameParametersHub::SetIsWatchingAd(true);
     rewarded->ClearCallbacks()
         .OnOpened(std::move(offer.opened))
         .OnSuccess(std::move(offer.grant))
-        .OnClosed([finished = std::move(offer.finished)] {
+        .OnClosed([closed = std::move(offer.advertClosed), finished = std::move(offer.finished)] {
+            if (closed) closed();
             GameParametersHub::SetIsWatchingAd(false);
             if (finished) finished();
         })
         .Show(offer.advertPlace);
+    return OfferOutcome::Advert;
 }

@@ -21,6 +21,12 @@ struct RewardOffer {
     /// Runs once the offer is over after it was paid for or tried: right after a ticket's grant, or when the
     /// advert closes, whether it paid or not.
     std::function<void()> finished;
+    /// Runs when a shown advert closes, earned or not, after the grant and while the advert still counts as
+    /// watched; never after a ticket.
+    std::function<void()> advertClosed;
 };
 
-void OfferReward(RewardOffer offer);
+/// How an offer went: paid by a ticket, an advert shown, or nothing (no advert was ready).
+enum class OfferOutcome { Ticket, Advert, NotReady };
+
+OfferOutcome OfferReward(RewardOffer offer);

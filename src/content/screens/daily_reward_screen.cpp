@@ -1,0 +1,183 @@
+// The daily reward window: a card with a strip of day cards (the past ones ticked, today's ringed in gold,
+// the next one showing its reward and the later ones a question mark), then the plain claim and the
+// multiplied claim for a ticket or an advert. It has only its own buttons.
+
+#include "content/screens/offer_button.h"
+#include "content/screens/screen_kit.h"
+#include "content/screens/screens.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/object.h"
+#include "ui/overlays/daily_reward_overlay.h"
+
+namespace content::screens {
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::TextAnchor;
+
+constexpr glm::vec2 kCard{720, 720};
+constexpr float kPromptTop = 100;
+constexpr glm::vec2 kPrompt{620, 120};
+constexpr float kPromptSize = 40;
+constexpr glm::vec2 kStrip{660, 280};
+constexpr float kStripTop = 240;
+constexpr glm::vec2 kDayCard{176, 250};
+constexpr float kDaySpacing = 16;
+constexpr float kDayPad = 12;
+constexpr float kHeaderSize = 34;
+constexpr float kDayIcon = 86;
+constexpr float kValueSize = 44;
+constexpr float kQuestionSize = 110;
+constexpr float kTickSize = 96;
+constexpr glm::vec2 kClaim{300, 116};
+constexpr glm::vec2 kOffer{300, 116};
+constexpr float kButtonsBottom = 60;
+constexpr float kButtonsApart = 166;
+const engine::Color kDayFace = engine::Color::Hex("EAF6FF");
+const engine::Color kDayRim = engine::Color::Hex("B8C2D9");
+const engine::Color kGold = engine::Color::Hex("FFC928");
+const engine::Color kGoldLip = engine::Color::Hex("E09A00");
+const engine::Color kTick = engine::Color::Hex("3DBE3A");
+const engine::Color kQuestion = engine::Color::Hex("9AA7C7");
+const engine::Color kClaimFace = engine::Color::Hex("3D9BFF");
+const engine::Color kClaimLip = engine::Color::Hex("2A6FD1");
+
+/// One day's card, as the window's template.
+void DayCard(engine::Object& root) {
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = kDayCard;
+    auto& element = root.AddComponent<engine::LayoutElement>();
+    element.preferredWidth = kDayCard.x;
+    element.preferredHeight = kDayCard.y;
+    auto& card = root.AddComponent<DailyRewardCard>();
+
+    auto& ring = ui::Panel(root, {.box = {.fill = true, .insets = glm::vec4(-2)},
+                                  .color = kGold,
+                                  .radius = 30,
+                                  .lip = 8,
+                                  .lipColor = kGoldLip});
+    ring.GetObject().SetName("Selection");
+    ring.raycastTarget = false;
+    card.selection = &ring.GetObject();
+    auto& face = ui::Panel(root, {.box = {.fill = true, .insets = glm::vec4(kDayPad)},
+                                  .color = kDayFace,
+                                  .radius = 22,
+                                  .border = 4,
+                                  .borderColor = kDayRim});
+    face.GetObject().SetName("Face");
+    face.raycastTarget = false;
+    engine::Object& inside = face.GetObject();
+
+    card.header = &ui::Label(
+        inside, "",
+        {.box = {.size = {kDayCard.x - 2 * kDayPad, 48}, .at = {0, -6}, .anchor = TextAnchor::UpperCenter},
+         .fontSize = kHeaderSize,
+         .color = palette::kInk,
+         .outline = 0});
+    card.header->raycastTarget = false;
+    card.headerFormat = Tr("daily_dayFormat");
+
+    engine::Object& reward =
+        ui::Element(inside, "Reward", {.fill = true, .insets = {0, 0, 0, 50}}).GetObject();
+    card.rewardPart = &reward;
+    card.icon = &Icon(reward, "", {.size = {kDayIcon * kIconAspect, kDayIcon}, .at = {0, 26}});
+    card.icon->raycastTarget = false;
+    card.value = &ui::Label(reward, "",
+                            {.box = {.size = {kDayCard.x - 2 * kDayPad, LineBox(kValueSize, 4)},
+                                     .at = {0, 4},
+                                     .anchor = TextAnchor::LowerCenter},
+                             .fontSize = kValueSize,
+                             .outline = 4});
+    card.value->raycastTarget = false;
+
+    engine::Text& question = ui::Label(inside, "?",
+                                       {.box = {.fill = true, .insets = {0, 0, 0, 50}},
+                                        .fontSize = kQuestionSize,
+                                        .color = kQuestion,
+                                        .outline = 0,
+                                        .bestFit = false});
+    question.GetObject().SetName("Anonymous");
+    question.raycastTarget = false;
+    question.GetObject().SetActive(false);
+    card.anonymousPart = &question.GetObject();
+
+    engine::Text& tick = ui::Label(inside, "✔",
+                                   {.box = {.fill = true, .insets = {0, 0, 0, 50}},
+                                    .fontSize = kTickSize,
+                                    .color = kTick,
+                                    .outline = 0,
+                                    .bestFit = false});
+    tick.GetObject().SetName("Taken");
+    tick.raycastTarget = false;
+    tick.GetObject().SetActive(false);
+    card.takenMark = &tick.GetObject();
+}
+
+}  // namespace
+
+DailyRewardOverlay& DailyReward(engine::Object& manager) {
+    engine::Object* container = nullptr;
+    auto& screen = MakeScreen<DailyRewardOverlay>(manager,
+                                                  {.name = "DailyRewardOverlay",
+                                                   .depth = depth::kWindow,
+                                                   .type = Torvik::UI::UIType::Screen,
+                                                   .intro = Torvik::UI::UIAnimationType::ScaleWithOpacity,
+                                                   .outro = Torvik::UI::UIAnimationType::Opacity,
+                                                   .duration = .3f},
+                                                  container);
+    WindowParts window = Window(*container, {.size = kCard, .title = Tr("daily_title")});
+    engine::Object& card = window.card;
+    ui::Label(card, Tr("daily_prompt"),
+              {.box = {.size = kPrompt, .at = {0, -kPromptTop}, .anchor = TextAnchor::UpperCenter},
+               .fontSize = kPromptSize,
+               .color = palette::kInk,
+               .outline = 0,
+               .wrap = true})
+        .raycastTarget = false;
+
+    engine::RectTransform& view = ui::Element(
+        card, "Strip", {.size = kStrip, .at = {0, -kStripTop}, .anchor = TextAnchor::UpperCenter});
+    engine::RectTransform& content = ui::Element(
+        view.GetObject(), "Days", {.size = {kStrip.x, kStrip.y}, .anchor = TextAnchor::MiddleLeft});
+    auto& row = content.GetObject().AddComponent<engine::HorizontalLayoutGroup>();
+    row.spacing = kDaySpacing;
+    row.padding = {8, 8, 20, 20};
+    row.childAlignment = TextAnchor::MiddleLeft;
+    auto& fitter = content.GetObject().AddComponent<engine::ContentSizeFitter>();
+    fitter.horizontalFit = engine::FitMode::PreferredSize;
+    auto& scroll = view.GetObject().AddComponent<engine::ScrollView>();
+    scroll.content = &content;
+    scroll.viewport = &view;
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    screen.cardsParent = &content.GetObject();
+    screen.stripContent = &content;
+    screen.stripView = &view;
+    screen.cardPrefab = DayCard;
+    screen.icons = {{"cash", "💵"}, {"ticket", "🎫"}, {"key", "🔑"}};
+
+    engine::Button& claim = ui::PushButton(
+        card, Tr("daily_claim"),
+        {.box = {.size = kClaim, .at = {-kButtonsApart, kButtonsBottom}, .anchor = TextAnchor::LowerCenter},
+         .color = kClaimFace,
+         .lipColor = kClaimLip});
+    claim.GetObject().SetName("DailyClaimButton");
+    claim.onClick.Subscribe(&screen, &DailyRewardOverlay::GetRewardButtonHandler);
+    screen._claimButton = &claim;
+
+    OfferButtonParts offer = OfferButton(
+        card, "x1",
+        {.size = kOffer, .at = {kButtonsApart, kButtonsBottom}, .anchor = TextAnchor::LowerCenter});
+    offer.button.GetObject().SetName("DailyAdButton");
+    offer.button.onClick.Subscribe(&screen, &DailyRewardOverlay::AdButtonHandler);
+    screen._adClaimButton = &offer.button;
+    screen._multiplierText = &offer.label;
+    return screen;
+}
+
+}  // namespace content::screens
