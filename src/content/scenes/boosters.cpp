@@ -4,6 +4,7 @@
 
 #include "content/models/palette.h"
 #include "content/models/people.h"
+#include "content/scenes/room_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/people_poses.h"
 #include "engine/navigation/nav_agent.h"
@@ -28,11 +29,8 @@ namespace content {
 namespace {
 
 namespace palette = models::palette;
-using Test = engine::AnimatorCondition::Test;
 
 constexpr float kVipDayStaffSpeed = 3.2f;
-constexpr glm::vec3 kStackPoint{0, .05f, .42f};
-constexpr glm::vec3 kPatientPoint{0, .15f, .5f};
 /// The VIP day's staff come in its purple.
 constexpr models::PersonLook kVipDayStaffLook{.role = models::Role::Nurse,
                                               .skin = palette::kSkinTan,
@@ -49,40 +47,8 @@ PlayerInventory* Inventory() {
     return hub ? hub->GetModule<PlayerInventory>() : nullptr;
 }
 
-std::shared_ptr<const engine::AnimatorController> StaffAnimator() {
-    static const auto controller = [] {
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->parts = engine::people::Parts();
-        c->states = {
-            {"Carry", engine::people::Carry, {{"handsNotEmpty", Test::True}}},
-            {"Walk", engine::people::Walk, {}},
-        };
-        c->paceParameter = "speed";
-        c->restartTrigger = "restartWalk";
-        return std::shared_ptr<const engine::AnimatorController>(c);
-    }();
-    return controller;
-}
-
 void VipDayAssistant(engine::Object& root) {
-    models::BuildPerson(root, kVipDayStaffLook);
-    root.AddComponent<engine::Animator>().controller = StaffAnimator();
-    root.AddComponent<engine::NavAgent>().speed = kVipDayStaffSpeed;
-    root.AddComponent<AssistantMovement>().usePointsForWaiting = false;
-    auto& inventory = root.AddComponent<AssistantInventory>();
-    engine::Object* torso = root.FindDescendant(models::part::kTorso);
-    engine::Object* stack = torso->CreateChild("PointForMedicine");
-    stack->SetLocalPosition(kStackPoint);
-    auto& stackBody = stack->AddComponent<engine::RigidBody>();
-    stackBody.isKinematic = true;
-    inventory.pointToFirstStackableItem = &stackBody;
-    inventory.pointToPatient = torso->CreateChild("PointForPatient");
-    inventory.pointToPatient->SetLocalPosition(kPatientPoint);
-    auto& assistant = root.AddComponent<AssistantController>();
-    engine::Object* magnet = root.CreateChild("CashMagnet");
-    magnet->AddComponent<CashMagnet>();
-    magnet->SetActive(false);
-    assistant.cashMagnet = magnet;
+    BuildAssistant(root, kVipDayStaffLook, kVipDayStaffSpeed);
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "content/models/people.h"
 #include "content/scenes/room.h"
 #include "hospital/medicine/medicine_type.h"
 
 namespace engine {
 class Object;
 }
+class AssistantController;
 class BuyableTriggerZone;
 class CostsConfig;
 class LevelLinkHub;
@@ -84,6 +86,9 @@ void BuildRoomShell(const RoomBuild& room);
 void BuildRoomBeds(const RoomBuild& room);
 /// The medicine stands, the staff desk with its assistants, and the VIP stand with its assistant.
 void BuildRoomStaff(const RoomBuild& room);
+/// An assistant of the look on `root`: body, animator, agent of the speed, hands for stacks and patients,
+/// and its cash magnet, switched off until the staff may collect.
+AssistantController& BuildAssistant(engine::Object& root, const models::PersonLook& look, float speed);
 /// The waypoints, the spawner and the way in of the patients.
 void BuildRoomArrivals(const RoomBuild& room);
 

@@ -100,26 +100,7 @@ std::shared_ptr<const engine::AnimatorController> AssistantAnimator() {
 
 AssistantController& AddAssistant(const RoomBuild& room, engine::Object& parent,
                                   const models::PersonLook& look, glm::vec3 at) {
-    engine::Object& root = room.Place(parent, "Assistant", at, kFaceDoor);
-    models::BuildPerson(root, look);
-    root.AddComponent<engine::Animator>().controller = AssistantAnimator();
-    root.AddComponent<engine::NavAgent>().speed = kAssistantSpeed;
-    root.AddComponent<AssistantMovement>().usePointsForWaiting = false;
-    auto& inventory = root.AddComponent<AssistantInventory>();
-    engine::Object* torso = root.FindDescendant(models::part::kTorso);
-    engine::Object* stack = torso->CreateChild("PointForMedicine");
-    stack->SetLocalPosition(kStackPoint);
-    auto& stackBody = stack->AddComponent<engine::RigidBody>();
-    stackBody.isKinematic = true;
-    inventory.pointToFirstStackableItem = &stackBody;
-    inventory.pointToPatient = torso->CreateChild("PointForPatient");
-    inventory.pointToPatient->SetLocalPosition(kPatientPoint);
-    auto& assistant = root.AddComponent<AssistantController>();
-    engine::Object* magnet = root.CreateChild("CashMagnet");
-    magnet->AddComponent<CashMagnet>();
-    magnet->SetActive(false);
-    assistant.cashMagnet = magnet;
-    return assistant;
+    return BuildAssistant(room.Place(parent, "Assistant", at, kFaceDoor), look, kAssistantSpeed);
 }
 
 SaveKeys& Keys(engine::Object& object, const std::string& key) {
@@ -194,6 +175,28 @@ void VipStand(const RoomBuild& room, AssistantsManager& staff) {
 }
 
 }  // namespace
+
+AssistantController& BuildAssistant(engine::Object& root, const models::PersonLook& look, float speed) {
+    models::BuildPerson(root, look);
+    root.AddComponent<engine::Animator>().controller = AssistantAnimator();
+    root.AddComponent<engine::NavAgent>().speed = speed;
+    root.AddComponent<AssistantMovement>().usePointsForWaiting = false;
+    auto& inventory = root.AddComponent<AssistantInventory>();
+    engine::Object* torso = root.FindDescendant(models::part::kTorso);
+    engine::Object* stack = torso->CreateChild("PointForMedicine");
+    stack->SetLocalPosition(kStackPoint);
+    auto& stackBody = stack->AddComponent<engine::RigidBody>();
+    stackBody.isKinematic = true;
+    inventory.pointToFirstStackableItem = &stackBody;
+    inventory.pointToPatient = torso->CreateChild("PointForPatient");
+    inventory.pointToPatient->SetLocalPosition(kPatientPoint);
+    auto& assistant = root.AddComponent<AssistantController>();
+    engine::Object* magnet = root.CreateChild("CashMagnet");
+    magnet->AddComponent<CashMagnet>();
+    magnet->SetActive(false);
+    assistant.cashMagnet = magnet;
+    return assistant;
+}
 
 void BuildRoomStaff(const RoomBuild& room) {
     engine::Object& root = room.root;
