@@ -111,7 +111,7 @@ std::optional<std::string> GameApp::Start(LaunchConfig config) {
 void GameApp::Frame(double seconds) {
     if (!_world || _quit) return;
     _world->Frame(seconds);
-    if (_presenter) _presenter->Draw(*_world);
+    if (_presenter && _config.drawFrames) _presenter->Draw(*_world);
 }
 
 bool GameApp::WritePicture(const fs::path& file) {

@@ -24,6 +24,8 @@ struct LaunchConfig {
     /// No window: frames run as fast as asked. With drawing, an offscreen surface is drawn to (pictures).
     bool headless = false;
     bool draw = true;
+    /// Every frame is drawn; off, only the pictures asked for are (a long headless run that keeps a few).
+    bool drawFrames = true;
     std::unique_ptr<engine::WallClock> clock;
 };
 
@@ -36,7 +38,7 @@ public:
     /// says what is wrong and what to do; the profile is left as it was.
     std::optional<std::string> Start(LaunchConfig config);
 
-    /// One frame of the game, then drawing when there is a presenter.
+    /// One frame of the game, then drawing when there is a presenter and frames are drawn.
     void Frame(double seconds);
     /// The window's main loop: events, frames limited to the target rate, until the window closes or a
     /// signal.

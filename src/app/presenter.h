@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/renderer.h"
+
 namespace engine {
 class World;
 class Input;
@@ -32,6 +34,8 @@ public:
     virtual void Draw(engine::World& world) = 0;
     virtual bool WritePng(const std::filesystem::path& file) = 0;
     virtual glm::ivec2 Size() const = 0;
+    /// What the last drawing cost: triangles, draw calls, meshes culled.
+    virtual engine::render::FrameStats Stats() const = 0;
 };
 
 /// A window of the real display (fails with a clear line when there is none), or an offscreen surface.

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/screens/screens.h"
 #include "engine/canvas/canvas.h"
@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
 #include "support/picture.h"
+#include "support/screen_looks.h"
 #include "support/world_fixture.h"
 #include "ui/overlays/in_game_bonuses_overlay.h"
 #include "ui/overlays/live_overlays.h"
@@ -28,10 +29,7 @@ namespace {
 
 using Torvik::UI::TKGUI;
 
-struct Look {
-    const char* language;
-    glm::ivec2 size;
-};
+using testing_support::Look;
 
 class ProgressionScreens : public testing_support::WorldTest, public ::testing::WithParamInterface<Look> {
 protected:
@@ -51,26 +49,9 @@ protected:
     }
     TKGUI& Gui() { return *TKGUI::i(); }
     void Keep(const testing_support::Picture& picture, const std::string& name) {
-        const char* folder = std::getenv("BEDSIDE_SCREEN_SHOTS");
-        if (!folder) return;
-        std::string file = std::string(folder) + "/screens-" + name;
-        if (std::string(GetParam().language) != "en") file += std::string("-") + GetParam().language;
-        if (GetParam().size.x != 414) file += "-" + std::to_string(GetParam().size.x);
-        picture.Write(file + ".png");
+        testing_support::KeepPicture(picture, name, GetParam());
     }
-    void ExpectEveryLabelFits() {
-        engine::CanvasSystem::Get().UpdateLayout();
-        for (engine::Text* text : Gui().GetObject().GetComponentsInChildren<engine::Text>()) {
-            if (text->GetText().empty()) continue;
-            const glm::vec2 box = text->GetRectTransform().GetRect().size;
-            const glm::vec2 shown = text->ShownSize();
-            EXPECT_LE(shown.x, box.x + 0.5f) << text->GetText();
-            EXPECT_LE(shown.y, box.y + 0.5f) << text->GetText();
-            const float scale = text->GetRectTransform().LaidOutBy()->ScaleFactor();
-            EXPECT_FLOAT_EQ(text->ShownFontSize(), std::round(text->fontSize * scale) / scale)
-                << text->GetText() << " was shrunk";
-        }
-    }
+    void ExpectEveryLabelFits() { testing_support::ExpectEveryLabelFits(Gui().GetObject()); }
     /// Inside the screen, wholly.
     void ExpectOnScreen(const engine::Object& element) {
         engine::CanvasSystem::Get().UpdateLayout();
@@ -114,13 +95,35 @@ TEST_P(ProgressionScreens, TheMinigameOverlayAndItsHintsLeaveTheStickAlone) {
     Keep(picture, "minigame-hold");
     ExpectEveryLabelFits();
     ExpectOnScreen(*Gui().GetObject().FindDescendant("MinigameCloseButton"));
-    Gui().Get<ActionTutorOverlay>().ShowTutor(TutorialType::DragToMove);
+
+    // The seams' tap hint joins the press-and-hold one: the two stand apart, both on the screen.
+    ActionTutorOverlay& hints = Gui().Get<ActionTutorOverlay>();
+    hints.ShowTutor(TutorialType::Tap);
+    Seconds(.5);
+    picture.Draw(*world);
+    Keep(picture, "minigame-hold-tap");
+    ExpectEveryLabelFits();
+    std::vector<std::pair<glm::vec2, glm::vec2>> boxes;
+    engine::CanvasSystem::Get().UpdateLayout();
+    for (const auto& tutor : hints.tutors) {
+        if (!tutor->GetObject().ActiveSelf()) continue;
+        ExpectOnScreen(tutor->GetObject());
+        glm::vec2 c[4];
+        tutor->GetObject().GetComponent<engine::RectTransform>()->ScreenCorners(c);
+        boxes.emplace_back(glm::min(c[0], c[2]), glm::max(c[0], c[2]));
+    }
+    ASSERT_EQ(boxes.size(), 2u);
+    const bool apart = boxes[0].second.y <= boxes[1].first.y || boxes[1].second.y <= boxes[0].first.y;
+    EXPECT_TRUE(apart) << "the two hints overlap";
+
+    hints.HideTutors();
+    hints.ShowTutor(TutorialType::DragToMove);
     Seconds(.5);
     picture.Draw(*world);
     Keep(picture, "minigame-drag");
     int shown = 0;
-    for (const auto& tutor : Gui().Get<ActionTutorOverlay>().tutors) shown += tutor->GetObject().ActiveSelf();
-    EXPECT_EQ(shown, 1) << "one hint at a time";
+    for (const auto& tutor : hints.tutors) shown += tutor->GetObject().ActiveSelf();
+    EXPECT_EQ(shown, 1) << "the drag hint alone";
     EXPECT_FALSE(engine::EventSystem::Get().IsPointOverUI(glm::vec2(GetParam().size) * glm::vec2(.5f, .3f)))
         << "touches reach the stick";
 }
@@ -145,12 +148,6 @@ TEST_P(ProgressionScreens, TheWheelsWindowsShowTheSpinAndThePrize) {
     ExpectEveryLabelFits();
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, ProgressionScreens,
-                         ::testing::Values(Look{"en", {414, 896}}, Look{"zh", {414, 896}},
-                                           Look{"en", {828, 1792}}, Look{"zh", {828, 1792}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_" +
-                                    std::to_string(info.param.size.x);
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, ProgressionScreens, testing_support::AllLooks(), testing_support::LookName);
 
 }  // namespace

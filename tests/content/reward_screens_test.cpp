@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -21,6 +20,7 @@
 #include "hospital/config/game_level_config.h"
 #include "progression/quests/quest.h"
 #include "support/picture.h"
+#include "support/screen_looks.h"
 #include "support/world_fixture.h"
 #include "ui/overlays/daily_quests_overlay.h"
 #include "ui/overlays/daily_reward_overlay.h"
@@ -33,33 +33,14 @@ namespace {
 
 using Torvik::UI::TKGUI;
 
-struct Look {
-    const char* language;
-    glm::ivec2 size;
-};
+using testing_support::Look;
 
 class RewardScreens : public testing_support::WorldTest, public ::testing::WithParamInterface<Look> {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
         world->GetInput().SetScreenSize(glm::vec2(GetParam().size));
-        engine::Object* rig = scene->CreateRoot("Camera");
-        auto& camera = rig->AddComponent<engine::Camera>();
-        camera.background = engine::Color::Hex("8FD46B");
-        camera.MakeMain();
-        rig->SetEuler({50, 90, 0});
-        rig->SetPosition(-rig->Forward() * 24.f);
-        for (int x = -6; x < 6; ++x)
-            for (int z = -4; z < 4; ++z) {
-                engine::Object* tile = scene->CreateRoot("Tile");
-                tile->SetPosition({x * 1.5f + .75f, -.05f, z * 1.5f + .75f});
-                tile->AddComponent<engine::MeshRenderer>().mesh =
-                    engine::render::Model{}
-                        .RoundedBox({.size = {1.5f, .1f, 1.5f},
-                                     .color = engine::Color::Hex((x + z) % 2 ? "FDDFB0" : "FFE9C2"),
-                                     .radius = .01f})
-                        .Build();
-            }
+        testing_support::LayFloorUnderCamera(*scene);
         auto& configs = scene->CreateRoot("Economy")->AddComponent<GameConfigs>();
         configs.costsConfig = std::make_shared<CostsConfig>();
         configs.costsConfig->vipPatientsAdReward = {0, 100, 120, 140};
@@ -75,27 +56,9 @@ protected:
     }
     TKGUI& Gui() { return *TKGUI::i(); }
     void Keep(const testing_support::Picture& picture, const std::string& name) {
-        const char* folder = std::getenv("BEDSIDE_SCREEN_SHOTS");
-        if (!folder) return;
-        std::string file = std::string(folder) + "/screens-" + name;
-        if (std::string(GetParam().language) != "en") file += std::string("-") + GetParam().language;
-        if (GetParam().size.x != 414) file += "-" + std::to_string(GetParam().size.x);
-        picture.Write(file + ".png");
+        testing_support::KeepPicture(picture, name, GetParam());
     }
-    /// Every label of the shown screens fits its box at its own size: nothing cut, nothing squeezed.
-    void ExpectEveryLabelFits() {
-        engine::CanvasSystem::Get().UpdateLayout();
-        for (engine::Text* text : Gui().GetObject().GetComponentsInChildren<engine::Text>()) {
-            if (text->GetText().empty() || !text->GetObject().ActiveInHierarchy()) continue;
-            const glm::vec2 box = text->GetRectTransform().GetRect().size;
-            const glm::vec2 shown = text->ShownSize();
-            EXPECT_LE(shown.x, box.x + 0.5f) << text->GetText();
-            EXPECT_LE(shown.y, box.y + 0.5f) << text->GetText();
-            const float scale = text->GetRectTransform().LaidOutBy()->ScaleFactor();
-            EXPECT_FLOAT_EQ(text->ShownFontSize(), std::round(text->fontSize * scale) / scale)
-                << text->GetText() << " was shrunk";
-        }
-    }
+    void ExpectEveryLabelFits() { testing_support::ExpectEveryLabelFits(Gui().GetObject()); }
     /// The screen's pixel at an element's centre.
     glm::ivec4 ColourAt(const testing_support::Picture& picture, const engine::Object& element) {
         engine::CanvasSystem::Get().UpdateLayout();
@@ -218,12 +181,6 @@ TEST_P(RewardScreens, TheQuestsWindowShowsProgressClaimsAndTheCount) {
     EXPECT_EQ(window.Blocks()[2]->_claimButtonText->GetText(), zh ? "已领取" : "Claimed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, RewardScreens,
-                         ::testing::Values(Look{"en", {414, 896}}, Look{"zh", {414, 896}},
-                                           Look{"en", {828, 1792}}, Look{"zh", {828, 1792}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_" +
-                                    std::to_string(info.param.size.x);
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, RewardScreens, testing_support::AllLooks(), testing_support::LookName);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/scene/camera.h"
 #include "engine/widgets/joystick.h"
 #include "support/picture.h"
+#include "support/screen_looks.h"
 #include "support/world_fixture.h"
 #include "ui/overlays/flying_items_overlay.h"
 #include "ui/overlays/in_app_review_overlay.h"
@@ -49,26 +50,7 @@ protected:
     }
 
     /// A floor of the hall under the game's camera, for the pictures.
-    void Level() {
-        engine::Object* rig = scene->CreateRoot("Camera");
-        auto& camera = rig->AddComponent<engine::Camera>();
-        camera.background = engine::Color::Hex("8FD46B");
-        camera.MakeMain();
-        rig->SetEuler({50, 90, 0});
-        rig->SetPosition(-rig->Forward() * 24.f);
-        for (int x = -6; x < 6; ++x)
-            for (int z = -4; z < 4; ++z) {
-                engine::Object* tile = scene->CreateRoot("Tile");
-                tile->SetPosition({x * 1.5f + .75f, -.05f, z * 1.5f + .75f});
-                const bool dark = (x + z) % 2 != 0;
-                tile->AddComponent<engine::MeshRenderer>().mesh =
-                    engine::render::Model{}
-                        .RoundedBox({.size = {1.5f, .1f, 1.5f},
-                                     .color = engine::Color::Hex(dark ? "FDDFB0" : "FFE9C2"),
-                                     .radius = .01f})
-                        .Build();
-            }
-    }
+    void Level() { testing_support::LayFloorUnderCamera(*scene); }
 
     TKGUI& Gui() { return *TKGUI::i(); }
     template <class T>
@@ -209,6 +191,32 @@ TEST_F(FirstSceneScreens, APressOnAWorldButtonUnderTheStickStillPressesIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(FirstSceneScreens, EveryButtonOfEveryWindowTakesATapWhereItIsDrawn) {
+    Build();
+    const glm::vec2 screen{414, 896};
+    for (int i = 0; i < Gui().GetObject().ChildCount(); ++i) {
+        engine::Object& window = *Gui().GetObject().Child(i);
+        auto* controller = window.GetComponent<UIController>();
+        if (!controller || window.ActiveSelf()) continue;
+        window.SetActive(true);
+        Frames();
+        engine::CanvasSystem::Get().UpdateLayout();
+        for (engine::Button* button : window.GetComponentsInChildren<engine::Button>()) {
+            const engine::Object& object = button->GetObject();
+            const glm::vec2 at = CentreOf(object);
+            if (at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;  // waiting to slide in
+            bool reached = false;
+            for (const engine::CanvasHit& hit : engine::CanvasSystem::Get().Raycast(at))
+                for (const engine::Object* o = hit.graphic ? &hit.graphic->GetObject() : nullptr;
+                     o && !reached; o = o->Parent())
+                    reached = o == &object;
+            EXPECT_TRUE(reached) << window.Name() << ": " << object.Name();
+        }
+        window.SetActive(false);
+        Frames();
+    }
+}
+
 TEST_F(FirstSceneScreens, TheSpinnerTurnsASpokeAStepWhileLoading) {
     Build();
     LoadingOverlay& loading = Gui().ShowUI<LoadingOverlay>();
@@ -240,10 +248,7 @@ TEST_F(FirstSceneScreens, EachRewardFliesAsItsOwnIconAndLands) {
     }
 }
 
-struct Look {
-    const char* language;
-    glm::ivec2 size;
-};
+using testing_support::Look;
 
 class ScreenPictures : public FirstSceneScreens, public ::testing::WithParamInterface<Look> {
 protected:
@@ -254,12 +259,7 @@ protected:
         Build(GetParam().language);
     }
     void Keep(const testing_support::Picture& picture, const std::string& name) {
-        const char* folder = std::getenv("BEDSIDE_SCREEN_SHOTS");
-        if (!folder) return;
-        std::string file = std::string(folder) + "/screens-" + name;
-        if (std::string(GetParam().language) != "en") file += std::string("-") + GetParam().language;
-        if (GetParam().size.x != 414) file += "-" + std::to_string(GetParam().size.x);
-        picture.Write(file + ".png");
+        testing_support::KeepPicture(picture, name, GetParam());
     }
     /// White and outline pixels inside an element: what an outlined label leaves on the screen.
     std::pair<int, int> Ink(const testing_support::Picture& picture, const engine::Object& element) {
@@ -278,20 +278,7 @@ protected:
             }
         return {white, ink};
     }
-    /// Every label of the shown screens fits its box at its own size: nothing cut, nothing squeezed.
-    void ExpectEveryLabelFits() {
-        engine::CanvasSystem::Get().UpdateLayout();
-        for (engine::Text* text : Gui().GetObject().GetComponentsInChildren<engine::Text>()) {
-            if (text->GetText().empty()) continue;
-            const glm::vec2 box = text->GetRectTransform().GetRect().size;
-            const glm::vec2 shown = text->ShownSize();
-            EXPECT_LE(shown.x, box.x + 0.5f) << text->GetText();
-            EXPECT_LE(shown.y, box.y + 0.5f) << text->GetText();
-            const float scale = text->GetRectTransform().LaidOutBy()->ScaleFactor();
-            EXPECT_FLOAT_EQ(text->ShownFontSize(), std::round(text->fontSize * scale) / scale)
-                << text->GetText() << " was shrunk";
-        }
-    }
+    void ExpectEveryLabelFits() { testing_support::ExpectEveryLabelFits(Gui().GetObject()); }
 };
 
 TEST_P(ScreenPictures, TheLoadingScreenCoversTheGameWithItsNameAndSpinner) {
@@ -374,12 +361,6 @@ TEST_P(ScreenPictures, TheRatingWindowShowsItsStarsAndTheFaceOfTheRating) {
     Keep(picture, "review-rated");
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, ScreenPictures,
-                         ::testing::Values(Look{"en", {414, 896}}, Look{"zh", {414, 896}},
-                                           Look{"en", {828, 1792}}, Look{"zh", {828, 1792}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_" +
-                                    std::to_string(info.param.size.x);
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, ScreenPictures, testing_support::AllLooks(), testing_support::LookName);
 
 }  // namespace

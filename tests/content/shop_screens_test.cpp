@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -21,13 +20,11 @@
 #include "progression/shops_fixture.h"
 #include "progression/staff/assistants_shop_overlay.h"
 #include "support/picture.h"
+#include "support/screen_looks.h"
 
 namespace {
 
-struct Look {
-    const char* language;
-    glm::ivec2 size;
-};
+using testing_support::Look;
 
 class ShopPictures : public testing_support::ShopsGame, public ::testing::WithParamInterface<Look> {
 protected:
@@ -52,26 +49,10 @@ protected:
         Money(2480);
     }
     void Keep(const testing_support::Picture& picture, const std::string& name) {
-        const char* folder = std::getenv("BEDSIDE_SCREEN_SHOTS");
-        if (!folder) return;
-        std::string file = std::string(folder) + "/screens-" + name;
-        if (std::string(GetParam().language) != "en") file += std::string("-") + GetParam().language;
-        if (GetParam().size.x != 414) file += "-" + std::to_string(GetParam().size.x);
-        picture.Write(file + ".png");
+        testing_support::KeepPicture(picture, name, GetParam());
     }
-    /// Every label of the shown window fits its box at its own size.
     void ExpectEveryLabelFits(const Torvik::UI::UIController& screen) {
-        engine::CanvasSystem::Get().UpdateLayout();
-        for (engine::Text* text : screen.GetObject().GetComponentsInChildren<engine::Text>()) {
-            if (text->GetText().empty()) continue;
-            const glm::vec2 box = text->GetRectTransform().GetRect().size;
-            const glm::vec2 shown = text->ShownSize();
-            EXPECT_LE(shown.x, box.x + 0.5f) << text->GetText();
-            EXPECT_LE(shown.y, box.y + 0.5f) << text->GetText();
-            const float scale = text->GetRectTransform().LaidOutBy()->ScaleFactor();
-            EXPECT_FLOAT_EQ(text->ShownFontSize(), std::round(text->fontSize * scale) / scale)
-                << text->GetText() << " was shrunk";
-        }
+        testing_support::ExpectEveryLabelFits(screen.GetObject());
     }
     void Shoot(const Torvik::UI::UIController& screen, const std::string& name) {
         testing_support::Picture picture(GetParam().size);
@@ -134,13 +115,7 @@ TEST_P(ShopPictures, TheIdleStationWindow) {
     Shoot(Gui().Get<IdleStationOverlay>(), "idle-station");
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, ShopPictures,
-                         ::testing::Values(Look{"en", {414, 896}}, Look{"zh", {414, 896}},
-                                           Look{"en", {828, 1792}}, Look{"zh", {828, 1792}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_" +
-                                    std::to_string(info.param.size.x);
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, ShopPictures, testing_support::AllLooks(), testing_support::LookName);
 
 }  // namespace
 

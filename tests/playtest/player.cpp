@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
+#include "engine/canvas/button.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/world.h"
@@ -17,6 +19,7 @@
 #include "hospital/wallet/player_money.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "hospital/zones/takeable_item_trigger_zone.h"
+#include "playtest/finger.h"
 #include "playtest/probe.h"
 #include "shell/level/level_link_hub.h"
 #include "support/scene_query.h"
@@ -38,12 +41,26 @@ constexpr float kProgress = .1f;
 constexpr double kProgressSeconds = 1;
 constexpr int kBlockedChecks = 4;
 constexpr double kSidestepSeconds = .4;
+/// How often a walk looks for a window in its way.
+constexpr int kWindowCheckFrames = 30;
 constexpr double kWalkSeconds = 30;
 /// A path that ends this near its target (measured flat) leads there: stands and beds are off the mesh.
 constexpr float kNearEnough = 1.6f;
 
 float Flat(glm::vec3 a, glm::vec3 b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+/// A path from where he stands; pushed off the mesh (a bed bought under his feet) it starts from the
+/// nearest floor, which he walks to first as its first corner.
+engine::NavPathStatus PathFrom(glm::vec3 at, glm::vec3 to, engine::NavPath& path) {
+    engine::NavPathStatus status = engine::NavMesh::CalculatePath(at, to, path);
+    glm::vec3 floor = at;
+    if (status != engine::NavPathStatus::Invalid || !engine::NavMesh::SamplePosition(at, floor))
+        return status;
+    status = engine::NavMesh::CalculatePath(floor, to, path);
+    if (status != engine::NavPathStatus::Invalid) path.corners.insert(path.corners.begin(), at);
+    return status;
 }
 
 template <class T>
@@ -59,7 +76,13 @@ bool Waiting(const PatientController& patient) {
 }  // namespace
 
 engine::Object* Player::Doctor() const {
-    for (PlayerInventory* inventory : Active<PlayerInventory>(_play)) return &inventory->GetObject();
+    // Looked up once per level: the search runs through every object of the loaded scenes.
+    if (_doctor && _doctor->ActiveInHierarchy()) return _doctor.Get();
+    _doctor.Reset();
+    for (PlayerInventory* inventory : Active<PlayerInventory>(_play)) {
+        _doctor = engine::Ref<engine::Object>(inventory->GetObject());
+        return _doctor.Get();
+    }
     return nullptr;
 }
 
@@ -95,14 +118,26 @@ bool Player::WalkUntil(const std::function<glm::vec3()>& target, const std::func
     double checked = 0, sidestepUntil = -1;
     int blocked = 0;
     float side = 1;
+    int sinceWindowCheck = 0;
     for (double t = 0; t < maxSeconds && !held; t += kFrame) {
+        // A window blocks the stick: close it first. Standing, he closes only an interstitial: it stops the
+        // pads and rings under him, while a window that opens where he stands may be what he came for.
+        if (++sinceWindowCheck >= kWindowCheckFrames) {
+            sinceWindowCheck = 0;
+            if (pressed && CloseWindow()) {
+                pressed = false;
+                planned = -1;
+                continue;
+            }
+            if (!pressed && CloseInterstitial(_play)) continue;
+        }
         engine::Object* doctor = Doctor();
         const engine::Camera* camera = engine::Camera::Main();
         if (!doctor || !camera) break;
         const glm::vec3 at = doctor->Position();
         const glm::vec3 goal = target();
         if (t - planned >= kReplanSeconds) {
-            engine::NavMesh::CalculatePath(at, goal, path);
+            PathFrom(at, goal, path);
             corner = 1;  // the first corner is where he stands
             planned = t;
         }
@@ -155,6 +190,23 @@ bool Player::WalkUntil(const std::function<glm::vec3()>& target, const std::func
         _play.Frames(1);
     }
     return held;
+}
+
+bool Player::CloseWindow() {
+    for (engine::Button* button : testing_support::AllInScenes<engine::Button>(_play.World())) {
+        // Every window's close button carries "Close" in its name.
+        if (button->GetObject().Name().find("Close") == std::string::npos || !button->interactable ||
+            !button->IsActiveAndEnabled())
+            continue;
+        auto* rect = button->GetObject().GetComponent<engine::RectTransform>();
+        glm::vec2 min{0}, max{0};
+        if (!rect || !Probe(_play).ScreenRectOf(*rect, min, max)) continue;
+        _play.Release();
+        _play.Tap((min + max) * .5f);
+        _play.Frames(30);
+        return true;
+    }
+    return false;
 }
 
 bool Player::WalkTo(glm::vec3 target, float near, double maxSeconds) {
@@ -210,6 +262,33 @@ bool Player::LayOnBunk(BunkController& bunk) {
     if (done && inventory->PatientOnHands() && ref && ref->IsFree()) done = StepOutAndBack(centre, 3, laid);
     if (!done) GiveUpOn(bunk.GetObject());
     return done && !inventory->PatientOnHands();
+}
+
+bool Player::FirstThings() {
+    if (CloseWindow()) return true;
+    // The review prompt has only its own buttons: he gives it five stars and sends them.
+    if (Probe(_play).IsShown("InAppReviewOverlay")) {
+        TapOn(_play, "InAppReviewOverlay", "Star 5");
+        _play.Frames(30);
+        TapOn(_play, "InAppReviewOverlay", "RateButton");
+        _play.Frames(30);
+        return true;
+    }
+    if (!Inventory()) {
+        _play.Frames(30);
+        return true;
+    }
+    return LayCarried();
+}
+
+bool Player::LayCarried() {
+    PlayerInventory* inventory = Inventory();
+    if (!inventory || !inventory->PatientOnHands()) return false;
+    const PatientController* carried = inventory->TakenPatients().back().Get();
+    BunkController* bunk = carried ? FreeBunk(*carried) : nullptr;
+    if (!bunk) return false;
+    LayOnBunk(*bunk);
+    return true;
 }
 
 bool Player::Treat(BunkController& bunk) {
@@ -328,7 +407,7 @@ BuyableTriggerZone* Player::AffordableZone() const {
 
 float Player::WalkingDistance(glm::vec3 target) const {
     engine::NavPath path;
-    const engine::NavPathStatus status = engine::NavMesh::CalculatePath(Position(), target, path);
+    const engine::NavPathStatus status = PathFrom(Position(), target, path);
     if (status != engine::NavPathStatus::Complete || path.corners.empty() ||
         Flat(path.corners.back(), target) > kNearEnough)
         return kUnreachable;

@@ -37,12 +37,21 @@ public:
                    double maxSeconds, float standWithin = .3f);
     /// Walks until he stands within `near` of a point of the floor (measured flat).
     bool WalkTo(glm::vec3 target, float near, double maxSeconds);
+    /// Taps the close button of a window that shows (an interstitial, or one that popped up under his feet:
+    /// a shop, a money case, the wheel), as a player does who wants to play on; false when none shows.
+    bool CloseWindow();
 
     // The chores. Each one walks and stands until it is done or has failed; false when it failed.
     /// Lifts the patient by standing in its ring.
     bool LiftPatient(PatientController& patient);
     /// Lays the carried patient on the bunk.
     bool LayOnBunk(BunkController& bunk);
+    /// With a patient on his hands and a bunk free for it, lays it there; false when there was none to
+    /// lay, as more patients than free bunks ride on his hands until a stand's items make him drop them.
+    bool LayCarried();
+    /// What comes before any other chore: a window in the way closed or the review prompt answered, a wait
+    /// while the level loads, the patient on his hands laid down. False when none of these was to do.
+    bool FirstThings();
     /// Fetches what the bunk's patient still needs from the stands and hands it over.
     bool Treat(BunkController& bunk);
     /// Walks over the pile until a magnet has pulled it in.
@@ -88,6 +97,7 @@ private:
     bool StepOutAndBack(glm::vec3 centre, float out, const std::function<bool()>& done);
 
     Playtest& _play;
+    mutable engine::Ref<engine::Object> _doctor;
     /// With the game time until which each is left alone.
     std::vector<std::pair<engine::Ref<engine::Object>, double>> _unreachable;
 };

@@ -60,8 +60,11 @@ bool Playtest::Launch() {
     config.options.language = _settings.language;
     config.options.seed = _settings.seed;
     config.headless = true;
+    // Pictures are drawn when taken: drawing every frame on the software renderer made a long run with
+    // pictures take half an hour.
     config.draw = !_settings.shots.empty();
-    config.clock = std::make_unique<engine::ManualClock>();
+    config.drawFrames = false;
+    config.clock = std::make_unique<engine::ManualClock>(_clockAt);
     if (auto error = _app->Start(std::move(config))) {
         Check("game starts", false, *error);
         _app.reset();
@@ -72,15 +75,22 @@ bool Playtest::Launch() {
 }
 
 bool Playtest::Restart() {
+    return RestartAfter(0);
+}
+
+bool Playtest::RestartAfter(double seconds) {
     _errors += engine::ErrorLog::Count() - _errorsBefore;
+    _clockAt = Clock().NowUtc();
     _app->Quit();
     _app.reset();
+    _clockAt += seconds;
     return Launch();
 }
 
 bool Playtest::LaunchPrepared(const std::function<void(const std::string& profile)>& prepare) {
     if (_app) {
         _errors += engine::ErrorLog::Count() - _errorsBefore;
+        _clockAt = Clock().NowUtc();
         _app->Quit();
         _app.reset();
     }
@@ -162,9 +172,13 @@ void Playtest::Report(const std::string& name, const std::string& value) {
 }
 
 void Playtest::Shot(const std::string& name) {
+    if (!_settings.shots.empty()) Picture(fmt::format("{:02d}-{}", ++_shots, name));
+}
+
+void Playtest::Picture(const std::string& name) {
     if (_settings.shots.empty() || !_app) return;
-    const fs::path file = fs::path(_settings.shots) / fmt::format("{:02d}-{}.png", ++_shots, name);
-    if (!_app->WritePicture(file)) Check("picture " + name, false, "no drawing surface");
+    if (!_app->WritePicture(fs::path(_settings.shots) / (name + ".png")))
+        Check("picture " + name, false, "no drawing surface");
 }
 
 int Playtest::Finish() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game_app.h"
+#include "engine/core/time.h"
 
 namespace playtest {
 
@@ -30,8 +31,11 @@ public:
 
     /// Starts the game; false (with a check failed) when it does not start.
     bool Launch();
-    /// Quits the game as a player would (saving), and starts it again on the same profile.
+    /// Quits the game as a player would (saving), and starts it again on the same profile; the wall clock
+    /// reads on from where it stood.
     bool Restart();
+    /// Quits, and starts again once the wall clock has moved on by that many seconds.
+    bool RestartAfter(double seconds);
     /// Quits the game, lets prepare write into a new, empty profile folder, and starts the game on it.
     bool LaunchPrepared(const std::function<void(const std::string& profile)>& prepare);
     const std::string& ProfileFolder() const { return _profile; }
@@ -53,13 +57,17 @@ public:
     /// Records a check; the scenario fails when any check fails.
     bool Check(const std::string& name, bool holds, const std::string& detail = "");
     void Report(const std::string& name, const std::string& value);
+    /// A picture numbered in the order taken, NN-NAME.png; Picture writes NAME.png as it stands.
     void Shot(const std::string& name);
+    void Picture(const std::string& name);
 
     /// Prints the report; the exit code of the scenario.
     int Finish();
 
     app::GameApp& App() { return *_app; }
     engine::World& World() { return _app->World(); }
+    /// The world's wall clock, which stands still unless moved.
+    engine::ManualClock& Clock() { return static_cast<engine::ManualClock&>(World().Clock()); }
     const Settings& Config() const { return _settings; }
 
 private:
@@ -75,6 +83,7 @@ private:
     int _errors = 0;
     int _shots = 0;
     bool _pressed = false;
+    double _clockAt = engine::ManualClock().NowUtc();
     glm::vec2 _pointer{0};
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/device/device.h"
 #include "engine/device/notifications.h"
+#include "progression/boosters/in_game_bonuses.h"
 #include "progression/calendar/player_static_data.h"
 #include "progression/notifications/push_event_functions.h"
 #include "progression/notifications/push_manager.h"
@@ -67,14 +68,27 @@ TEST_F(LocalNotifications, RecordsKeptFromTheLastRunAreScheduledAgainOnce) {
     EXPECT_EQ(PendingCount("emergencyCall"), 1);
 }
 
-TEST_F(LocalNotifications, AReminderDueTodayIsDroppedAndTomorrowsScheduled) {
+TEST_F(LocalNotifications, AReminderDueTodayOrOnADayGoneIsDroppedAndTomorrowsScheduled) {
     StartAt(Utc(2027, 5, 10, 12));
     Seconds(1);
     ASSERT_DOUBLE_EQ(PendingAt("dailyReward"), Utc(2027, 5, 11, 12));
-    RestartAfter(Utc(2027, 5, 11, 9) - Utc(2027, 5, 10, 12));
-    Seconds(1);
-    EXPECT_DOUBLE_EQ(PendingAt("dailyReward"), Utc(2027, 5, 12, 12))
-        << "today's is dropped, not yet delivered";
+    ASSERT_DOUBLE_EQ(PendingAt("emergencyCall"), Utc(2027, 5, 11, 16));
+    struct Back {
+        double at, daily, call;
+        const char* what;
+    };
+    const Back backs[] = {
+        {Utc(2027, 5, 11, 9), Utc(2027, 5, 12, 12), Utc(2027, 5, 12, 16), "today's, not yet delivered"},
+        {Utc(2027, 5, 14, 15), Utc(2027, 5, 15, 12), Utc(2027, 5, 15, 16), "a day gone, not it again"},
+    };
+    for (const Back& back : backs) {
+        RestartAfter(back.at - Clock().NowUtc());
+        Seconds(1);
+        EXPECT_DOUBLE_EQ(PendingAt("dailyReward"), back.daily) << back.what;
+        EXPECT_DOUBLE_EQ(PendingAt("emergencyCall"), back.call) << back.what;
+        EXPECT_EQ(PendingCount("dailyReward"), 1) << back.what;
+        EXPECT_EQ(PendingCount("emergencyCall"), 1) << back.what;
+    }
 }
 
 TEST_F(LocalNotifications, TheIncomeReminderComesSeventyMinutesAfterLeavingAndGoesWhenThePlayerIsBack) {
@@ -88,6 +102,18 @@ TEST_F(LocalNotifications, TheIncomeReminderComesSeventyMinutesAfterLeavingAndGo
     EXPECT_LT(PendingAt("getYourIncome"), 0);
     EXPECT_FALSE(HasRecord("getYourIncome"));
     EXPECT_GT(PendingAt("dailyReward"), 0) << "the others are scheduled again";
+}
+
+TEST_F(LocalNotifications, AnIncomeReminderLeftFromARunEndedInTheBackgroundGoesWhenTheGameStartsAgain) {
+    StartAt(Utc(2027, 5, 10, 12));
+    Seconds(1);
+    game->SetPaused(true);
+    ASSERT_TRUE(HasRecord("getYourIncome"));
+    RestartAfter(20 * kMinute);  // closed while away, started again before the reminder was due
+    Seconds(1);
+    EXPECT_FALSE(HasRecord("getYourIncome"));
+    EXPECT_LT(PendingAt("getYourIncome"), 0) << "the player is in the game";
+    EXPECT_GT(PendingAt("dailyReward"), 0) << "the others are kept";
 }
 
 TEST_F(LocalNotifications, AfterAnIncomeReminderWasDeliveredNoOtherComesThatDay) {
@@ -124,24 +150,20 @@ TEST_F(LocalNotifications, TheEmergencyCallStartsTheVipDayOnlyOnceTheStartWindow
     StartAt(Utc(2027, 5, 10, 12));
     Seconds(1);
     RestartAfter(3 * 3600, "emergencyCall|");  // the offline income window comes first
-    auto& call = static_cast<EmergencyCallPushEventFunctions&>(*PushManager::I()->_pushes[1].eventClass);
-    int vipDays = 0;
-    call.onVipDayCall.Subscribe([&vipDays] { ++vipDays; });
     Seconds(2.5);
     ASSERT_TRUE(Shown<OfflineIncomeOverlay>());
-    EXPECT_EQ(vipDays, 0);
+    EXPECT_FALSE(InGameBonuses::IsRunning(InGameBonuses::kVipDay));
     Seconds(2.5);
     Press(Gui().Get<OfflineIncomeOverlay>()._noThanksButton);
     Seconds(0.5);
-    EXPECT_EQ(vipDays, 1);
+    EXPECT_TRUE(InGameBonuses::IsRunning(InGameBonuses::kVipDay)) << "the level's boosters start it";
 
     RestartAfter(60, "emergencyCall|");
-    auto& again = static_cast<EmergencyCallPushEventFunctions&>(*PushManager::I()->_pushes[1].eventClass);
-    again.onVipDayCall.Subscribe([&vipDays] { ++vipDays; });
     Seconds(1.5);
-    EXPECT_EQ(vipDays, 1) << "the absence is not decided yet";
+    EXPECT_FALSE(InGameBonuses::IsRunning(InGameBonuses::kVipDay)) << "the absence is not decided yet";
     Seconds(1);
-    EXPECT_EQ(vipDays, 2) << "too short for income: the windows are done, and the day starts";
+    EXPECT_TRUE(InGameBonuses::IsRunning(InGameBonuses::kVipDay))
+        << "too short for income: the windows are done, and the day starts";
 }
 
 TEST_F(LocalNotifications, DroppingWhatHasNoRecordDoesNothing) {

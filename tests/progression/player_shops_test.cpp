@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/canvas/model_view.h"
 #include "engine/canvas/text.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/world.h"
+#include "hospital/economy/economic_manager.h"
 #include "hospital/player/game_skin.h"
 #include "hospital/player/player_movement.h"
 #include "progression/shops/player_shop_overlay.h"
@@ -240,6 +245,74 @@ TEST_F(Shops, TheChosenSkinIsWornAfterARestartAndAnUnknownOneIsTheFirst) {
         EXPECT_TRUE(Registry().skinShopItems.front().isSelected);
         EXPECT_TRUE(errors.empty());
     }
+}
+
+TEST_F(Shops, OneShopWindowIsOpenAtATime) {
+    Play();
+    PlayerShop& upgrades = Registry().Shop(ShopType::Upgrade);
+    PlayerShop& skins = Registry().Shop(ShopType::Skin);
+    EXPECT_FALSE(upgrades.IsOpen());
+    OpenUpgrades();
+    EXPECT_TRUE(upgrades.IsOpen());
+    OpenSkins();
+    EXPECT_TRUE(skins.IsOpen());
+    EXPECT_FALSE(upgrades.IsOpen()) << "the skin shop's window takes the upgrade shop's place";
+    Seconds(.5);
+    EXPECT_FALSE(Gui().Get<PlayerShopOverlay>().GetObject().ActiveSelf());
+    skins.Close();
+    Seconds(.5);
+    EXPECT_FALSE(Gui().Get<SkinShopOverlay>().GetObject().ActiveSelf());
+    skins.Close();  // closing a closed shop does nothing
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Shops, ANewCostMultiplierRepricesEveryUpgradeAndKeepsItsLevels) {
+    Play();
+    Money(1000);
+    OpenUpgrades();
+    Tap(Row(kMagnet).buyButton->GetObject());
+    std::vector<std::vector<int>> before;
+    for (const PlayerShopItem& item : Registry().playerShopItems) before.push_back(item.costs);
+
+    EconomicManager::SetCostMultiplier(2);
+    for (size_t i = 0; i < before.size(); ++i) {
+        const PlayerShopItem& item = Registry().playerShopItems[i];
+        SCOPED_TRACE(item.configName);
+        ASSERT_EQ(item.costs.size(), before[i].size());
+        for (size_t level = 0; level < before[i].size(); ++level)
+            if (before[i][level] > 0) {
+                EXPECT_GT(item.costs[level], before[i][level]) << level;
+            }
+    }
+    EXPECT_EQ(Upgrade(kMagnet).currentLevel, 1);
+    EXPECT_EQ(Upgrade(kMagnet).maxLevel, static_cast<int>(before[kMagnet].size()) - 1);
+
+    EconomicManager::SetCostMultiplier(1);
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Registry().playerShopItems[i].costs, before[i]);
+}
+
+TEST_F(Shops, ChoosingASkinTellsOnlyTheSkinsWhoseStateChangesAndReopeningDressesTheDoctorAgain) {
+    Play();
+    auto told = std::make_shared<std::map<int, std::vector<bool>>>();
+    for (PlayerShopItem& skin : Registry().skinShopItems)
+        skin.onSelectionChanged.Subscribe(
+            [told, id = skin.id](bool selected) { (*told)[id].push_back(selected); });
+    ASSERT_TRUE(Registry().skinShopItems.front().isSelected);
+    EXPECT_EQ(Registry().SelectItem(ShopType::Skin, 3, true)->id, 3);
+    EXPECT_EQ(*told, (std::map<int, std::vector<bool>>{{0, {false}}, {3, {true}}}));
+    EXPECT_EQ(World().Prefs().GetInt(PlayerShopsManager::kLastSelectedSkin), 3);
+    EXPECT_EQ(Registry().SelectItem(ShopType::Skin, 42, false), nullptr);
+    EXPECT_TRUE(Registry().GetItem(3, ShopType::Skin)->isSelected) << "an unknown id deselects nothing";
+    Registry().SelectItem(ShopType::Skin, 0, true);
+
+    SkinShopOverlay& skins = OpenSkins();
+    skins.Hide();
+    Seconds(.5);
+    auto bodies = std::make_shared<std::vector<std::string>>();
+    skins.onSkinSelected.Subscribe([bodies](const std::string& body) { bodies->push_back(body); });
+    OpenSkins();
+    EXPECT_EQ(*bodies, std::vector<std::string>{Registry().skinShopItems.front().prefabs[1]})
+        << "the saved skin is worn again though nothing changed";
 }
 
 }  // namespace

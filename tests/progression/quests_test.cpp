@@ -17,6 +17,7 @@
 namespace {
 
 constexpr double kHour = 3600;
+constexpr double kDay = 24 * kHour;
 
 class DailyQuests : public testing_support::ProgressionTest {
 protected:
@@ -79,6 +80,20 @@ TEST_F(DailyQuests, EachCountIsKeptAtOnceAndTheDayResetsOnlyAfterItsHours) {
     RestartWithHealTarget(2 * kHour, 15);
     EXPECT_EQ(Heal().CurrentValue(), 0) << "25 hours on: a new day";
     EXPECT_FALSE(Heal().IsClaimed);
+}
+
+// A reset stamped by a clock that has since been set back is no reset: the day's counts stay, and the quests
+// are a day old a day after the clock went back, not a day after the date it once showed.
+TEST_F(DailyQuests, AClockSetBackLosesNoCountAndDelaysNoReset) {
+    Heals(3);
+    RestartAfter(-kDay);
+    Seconds(1);
+    EXPECT_EQ(Heal().CurrentValue(), 3) << "set back a day: nothing reset, nothing negative";
+    RestartAfter(25 * kHour);
+    Seconds(1);
+    EXPECT_EQ(Heal().CurrentValue(), 0) << "a new day, once the clock is right";
+    EXPECT_FALSE(Heal().IsClaimed);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(DailyQuests, TheLastCountRefreshesTheOpenWindowAndTheBadgeAtOnce) {
@@ -162,6 +177,12 @@ TEST(QuestReward, TheRoomsQuestPaysItsMultiplierTruncatedAndTheOthersScaleTheBas
     bunks.ConfigureByConfig(tuning, -3);
     EXPECT_EQ(bunks.Reward().value, 150);
     EXPECT_EQ(bunks.TargetValue(), 2);
+    // The product is taken in single precision: 0.29 x 100 is 29 there, and would be 28.99... in double.
+    Quest heal;
+    heal._questType = QuestType::HealPatients;
+    heal._rewardMultiplier = 0.29f;
+    heal.ConfigureByConfig(tuning, 0);
+    EXPECT_EQ(heal.Reward().value, 29);
 }
 
 }  // namespace

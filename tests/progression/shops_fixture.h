@@ -20,6 +20,7 @@
 #include "hospital/wallet/player_money.h"
 #include "shell/parameters/game_parameters_hub.h"
 #include "support/app_fixture.h"
+#include "support/prepared_profile.h"
 #include "ui/screens/tkgui.h"
 
 namespace testing_support {
@@ -32,8 +33,9 @@ protected:
             if (warning.find("InGameBonusesOverlay") != std::string::npos) ADD_FAILURE() << warning;
         AppTest::TearDown();
     }
-    /// Starts the game and plays past the lobby's first touch.
+    /// Starts the game, for a player past the tutorial, and plays past the lobby's first touch.
     void Play() {
+        WriteTutorialFinished(profile);
         Start();
         Seconds(3);
         engine::Input& input = World().GetInput();
@@ -46,7 +48,7 @@ protected:
         Doctor().SetPosition(kQuietSpot);
         Seconds(.1);
     }
-    static constexpr glm::vec3 kQuietSpot{6, 0, -5};
+    static constexpr glm::vec3 kQuietSpot{5, 0, -2};
     void Restart() {
         game.reset();
         Play();

@@ -5,13 +5,13 @@
 
 #include <fmt/format.h>
 
-#include "content/scenes/hall_shops.h"
 #include "content/scenes/idle_station.h"
-#include "content/scenes/staff_desk.h"
 #include "engine/canvas/text.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/world.h"
+#include "hospital/economy/economic_manager.h"
 #include "hospital/player/player_movement.h"
+#include "hospital/rooms/level_controller.h"
 #include "hospital/staff/assistants_manager.h"
 #include "hospital/staff/assistants_stand.h"
 #include "hospital/zones/buyable_trigger_zone.h"
@@ -140,7 +140,8 @@ TEST_F(StaffScreen, SpeedStopsAtItsTopAndTheCashOfferPaysEveryTimeUntilCollectio
 
 TEST_F(StaffScreen, TheDeskOpensTheScreenOnceBoughtAndClosesItWhenTheDoctorStepsOff) {
     Play();
-    AssistantMenuTrigger& trigger = content::AddStaffDeskTrigger(Room("Trauma"));
+    AssistantMenuTrigger& trigger =
+        *Room("Trauma").GetObject().GetComponentInChildren<AssistantMenuTrigger>(true);
     EXPECT_FALSE(trigger.GetObject().ActiveSelf()) << "not before the desk is bought";
     BuyableTriggerZone& desk =
         *Room("Trauma").GetObject().GetComponentInChildren<AssistantsStand>(true)->buyableZone;
@@ -162,6 +163,24 @@ TEST_F(StaffScreen, TheDeskOpensTheScreenOnceBoughtAndClosesItWhenTheDoctorSteps
     trigger.OpenUI();
     Seconds(.1);
     EXPECT_TRUE(screen.GetObject().ActiveSelf()) << "well after the load OpenUI opens it";
+}
+
+TEST_F(StaffScreen, TheDesksButtonOpensNothingInTheFirstTwoSecondsOfALevel) {
+    testing_support::WriteTutorialFinished(profile);
+    Start();
+    Seconds(.5);
+    ASSERT_LT(World().GetTime().time, LevelController::SceneLoadTime() + AssistantMenuTrigger::kOpenDelay);
+    AssistantMenuTrigger& trigger =
+        *Room("Trauma").GetObject().GetComponentInChildren<AssistantMenuTrigger>(true);
+    AssistantsShopOverlay& screen = Gui().Get<AssistantsShopOverlay>();
+    trigger.OpenUI();
+    Seconds(.1);
+    EXPECT_FALSE(screen.GetObject().ActiveSelf());
+    Seconds(AssistantMenuTrigger::kOpenDelay);
+    trigger.OpenUI();
+    Seconds(.1);
+    EXPECT_TRUE(screen.GetObject().ActiveSelf());
+    EXPECT_EQ(screen.ActiveRoom(), "Trauma");
 }
 
 TEST_F(StaffScreen, TheOlderPanelSellsOnlyTheNextHireAndReportsItsOwnPlace) {
@@ -204,7 +223,12 @@ TEST_F(StaffScreen, TheOlderPanelSellsOnlyTheNextHireAndReportsItsOwnPlace) {
 
 class IdleStations : public testing_support::ShopsGame {
 protected:
+    /// A station made now, so that it starts empty at this moment, in place of the room's own.
     IdleMoneyitemController& Station(const std::string& room) {
+        for (IdleMoneyitemController* own :
+             Room(room).GetObject().GetComponentsInChildren<IdleMoneyitemController>(true))
+            engine::Destroy(&own->GetObject());
+        Seconds(.05);
         IdleMoneyitemController& station = content::AddIdleStation(Room(room));
         Seconds(.05);
         return station;
@@ -213,6 +237,13 @@ protected:
         station.OpenMenu();
         Seconds(.5);
         return Gui().Get<IdleStationOverlay>();
+    }
+    /// A level bought for cash on the station's window.
+    void BuyALevel(IdleMoneyitemController& station) {
+        Money(1000);
+        Window(station);
+        Tap(Gui().Get<IdleStationOverlay>()._buyButton->GetObject());
+        Seconds(.1);
     }
 };
 
@@ -294,10 +325,7 @@ TEST_F(IdleStations, TheWindowSellsLevelsUpToTheTopAndTheOfferPaysTheStationItWa
 TEST_F(IdleStations, OnlyTheLevelIsSavedAndAStoredLevelPastTheTableIsTheTop) {
     Play();
     IdleMoneyitemController& station = Station("Trauma");
-    Money(1000);
-    Window(station);
-    Tap(Gui().Get<IdleStationOverlay>()._buyButton->GetObject());
-    Seconds(.1);
+    BuyALevel(station);
     EXPECT_EQ(World().Prefs().GetInt("IdleStation_Trauma"), 1);
     World().Prefs().SetInt("IdleStation_Infection", 40);
     Seconds(.1);
@@ -309,14 +337,26 @@ TEST_F(IdleStations, OnlyTheLevelIsSavedAndAStoredLevelPastTheTableIsTheTop) {
     EXPECT_EQ(Station("Infection").CurrentUpgradeLevel(), 4);
 }
 
+TEST_F(IdleStations, ANewCostMultiplierRepricesEveryLevelAndKeepsTheLevel) {
+    Play();
+    IdleMoneyitemController& station = Station("Trauma");
+    BuyALevel(station);
+    ASSERT_EQ(station.CurrentUpgradeLevel(), 1);
+    const int price = station.CurrentUpgradeCost();
+    EconomicManager::SetCostMultiplier(2);
+    EXPECT_EQ(station.CurrentUpgradeLevel(), 1);
+    EXPECT_GE(station.CurrentUpgradeCost(), 2 * price - 100) << "the base price through the new multiplier";
+    EXPECT_LE(station.CurrentUpgradeCost(), 2 * price + 100);
+    EconomicManager::SetCostMultiplier(1);
+    EXPECT_EQ(station.CurrentUpgradeCost(), price);
+}
+
 class HallShops : public testing_support::ShopsGame {};
 
-TEST_F(HallShops, TheUpgradeStallShutsWhileTheSkatesRunAndOpensItsShopFromItsRing) {
+TEST_F(HallShops, TheUpgradeStallOpensItsShopFromItsRingOncePerVisit) {
     Play();
     engine::Object& stage = *Doctor().Parent();
-    content::HallShops shops = content::AddHallShops(stage, content::kUpgradeStall, content::kSkinStall);
-    Seconds(.1);
-    engine::Object& ring = Named(shops.upgrades.GetObject(), "OpenZone");
+    engine::Object& ring = Named(Named(stage, "UpgradeShop"), "OpenZone");
     Doctor().SetPosition(ring.Position());
     Seconds(1.5);
     EXPECT_TRUE(Gui().Get<PlayerShopOverlay>().GetObject().ActiveSelf());
@@ -325,12 +365,6 @@ TEST_F(HallShops, TheUpgradeStallShutsWhileTheSkatesRunAndOpensItsShopFromItsRin
     Gui().Get<PlayerShopOverlay>().Hide();
     Seconds(2);
     EXPECT_FALSE(Gui().Get<PlayerShopOverlay>().GetObject().ActiveSelf()) << "not again under his feet";
-
-    Doctor().GetComponent<PlayerMovement>()->SetRollersBoostActivated(true);
-    EXPECT_FALSE(ring.ActiveSelf());
-    EXPECT_TRUE(Named(shops.skins.GetObject(), "OpenZone").ActiveSelf()) << "skins stay open";
-    Doctor().GetComponent<PlayerMovement>()->SetRollersBoostActivated(false);
-    EXPECT_TRUE(ring.ActiveSelf());
 }
 
 }  // namespace

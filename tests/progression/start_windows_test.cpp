@@ -1,7 +1,11 @@
 // The start-up windows as a returning player meets them: the daily reward first, then the offline income,
 // then the sign that both are done; each paid once, whatever the clock and the stored dates say.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 #include "engine/device/device.h"
 #include "engine/device/local_adverts.h"
@@ -49,6 +53,27 @@ TEST_F(StartWindows, TheFirstRunOpensNoWindowAndIsDoneAtOnce) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(StartWindows, TheyWaitForTheLevelToBePlayedAndNeverOpenOverTheLobby) {
+    const double now = Clock().NowUtc();
+    game->Quit();
+    game.reset();
+    StartAt(now + kDay + kHour, std::nullopt, false);
+    Seconds(10);
+    ASSERT_TRUE(Shown<LobbyOverlay>());
+    EXPECT_FALSE(Calendar().IsInitialized());
+    EXPECT_FALSE(Shown<DailyRewardOverlay>()) << "not over the lobby";
+    EXPECT_FALSE(Shown<OfflineIncomeOverlay>());
+
+    TouchTheStick();
+    Seconds(.5);
+    EXPECT_FALSE(Shown<LobbyOverlay>());
+    EXPECT_TRUE(Calendar().IsInitialized());
+    Seconds(1.9);
+    ASSERT_TRUE(Shown<DailyRewardOverlay>()) << "two seconds after the level is played";
+    EXPECT_EQ(Daily().CurrentDay(), 1);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(StartWindows, ADayLaterTheDailyRewardComesFirstAndTheOfflineIncomeAfterIt) {
     RestartAfter(kDay + kHour);
     Seconds(1.9);
@@ -81,6 +106,21 @@ TEST_F(StartWindows, ADayLaterTheDailyRewardComesFirstAndTheOfflineIncomeAfterIt
     RestartAfter(kHour);
     Seconds(3);
     EXPECT_FALSE(Shown<DailyRewardOverlay>()) << "the next day is a day after this claim";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(StartWindows, ADailyWindowThatCannotOpenAfterItsDelayStillLetsTheSequenceGoOn) {
+    RestartAfter(kDay + kHour);
+    // The day was due when asked, and is gone by the time the window would open.
+    GameConfigs::i()->GetGameConfig()->dailyRewardsByDays.resize(1);
+    Seconds(3);
+    EXPECT_FALSE(Shown<DailyRewardOverlay>());
+    EXPECT_EQ(Gained(), 0) << "no day is taken for a window never shown";
+    ASSERT_TRUE(Shown<OfflineIncomeOverlay>()) << "the offline income follows all the same";
+    Seconds(2.5);
+    Press(Offline()._noThanksButton);
+    Seconds(0.5);
+    EXPECT_TRUE(Calendar().IsAllStartWindowsClosed());
     EXPECT_TRUE(errors.empty());
 }
 
@@ -131,6 +171,36 @@ TEST_F(StartWindows, AClockSetBackPaysNothingAndBlocksNothingOnceItIsRightAgain)
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(StartWindows, AMalformedRemoteValueLeavesTheStartUpWindowsAndTheTeleportIncomeOn) {
+    const std::pair<const char*, const char*> malformed[] = {
+        {"BonusRS", "x"}, {"BonusVipDay", "90601505xx"}, {"Balance", "10|0|20"}, {"DailyRewards", "1"}};
+    for (const auto& [key, value] : malformed) {
+        SCOPED_TRACE(key);
+        const bool dailyGood = std::string(key) != "DailyRewards";
+        WriteProfileFile("remote-config.json", fmt::format(R"({{"{}": "{}"{}}})", key, value,
+                                                           dailyGood ? R"(, "DailyRewards": "104")" : ""));
+        RestartAfter(kDay + kHour);
+        Seconds(2.5);
+        ASSERT_TRUE(Shown<DailyRewardOverlay>());
+        if (dailyGood) {
+            EXPECT_EQ(Tuning().dailyRewardsBaseRvMultiplier, 4) << "the good value applies";
+        }
+        Press(Daily()._claimButton);
+        Seconds(4);
+        ASSERT_TRUE(Shown<OfflineIncomeOverlay>());
+        Seconds(2.5);
+        Press(Offline()._noThanksButton);
+        Seconds(0.5);
+        EXPECT_TRUE(Calendar().IsAllStartWindowsClosed());
+        GameParametersHub::LevelChanged(0, 1);
+        EXPECT_TRUE(PlayerStaticData::LoadDateTime(std::string(PlayerStaticData::kSceneQuitTimePrefix) + "0"))
+            << "the level change is followed";
+        EXPECT_EQ(WarningsNaming(key), 1);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        warnings.clear();
+    }
+}
+
 TEST_F(StartWindows, ALevelLeftByTeleportIsStampedAndEveryOtherStartsUnvisited) {
     for (int level = 0; level < PlayerStaticData::kLevelsWithQuitTime; ++level)
         EXPECT_EQ(Prefs().GetString(PlayerStaticData::kSceneQuitTimePrefix + std::to_string(level)), "-1");
@@ -169,6 +239,11 @@ struct StoredDay {
     bool opens;
     int currentDay;
 };
+
+// Named by what is stored, so that each case keeps its name from run to run.
+void PrintTo(const StoredDay& day, std::ostream* out) {
+    *out << "gained " << day.gained << ", date '" << day.lastDate << "'";
+}
 
 class StoredDays : public StartWindows, public ::testing::WithParamInterface<StoredDay> {};
 

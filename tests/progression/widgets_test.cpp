@@ -108,21 +108,29 @@ TEST_F(Widgets, ADailyCardShowsOneLookAtATimeAndAnIconPrefersItsOwnGlyph) {
 
 namespace {
 
-class PhysicsButtons : public testing_support::PhysicsTest {};
+class PhysicsButtons : public testing_support::PhysicsTest {
+protected:
+    /// A box in front of the main camera, pressable, counting its downs and ups.
+    PhysicsButton& Target() {
+        world->GetInput().SetScreenSize({414, 896});
+        engine::Object& eye = *scene->CreateRoot("Camera");
+        eye.AddComponent<engine::Camera>().MakeMain();
+        eye.SetPosition({0, 0, -10});
+        engine::Object& target = Box({0, 0, 0}, {2, 2, 2});
+        auto& button = target.AddComponent<PhysicsButton>();
+        button.onPointerDown.Subscribe([this] { ++downs; });
+        button.onPointerUp.Subscribe([this] { ++ups; });
+        Frames(2);
+        on = glm::vec2(engine::Camera::Main()->WorldToScreenPoint({0, 0, 0}));
+        off = on + glm::vec2(0, 350);
+        return button;
+    }
+    int downs = 0, ups = 0;
+    glm::vec2 on{}, off{};
+};
 
 TEST_F(PhysicsButtons, AreHeldDownExactlyBetweenAPressOnThemAndItsRelease) {
-    world->GetInput().SetScreenSize({414, 896});
-    engine::Object& eye = *scene->CreateRoot("Camera");
-    eye.AddComponent<engine::Camera>().MakeMain();
-    eye.SetPosition({0, 0, -10});
-    engine::Object& target = Box({0, 0, 0}, {2, 2, 2});
-    auto& button = target.AddComponent<PhysicsButton>();
-    int downs = 0, ups = 0;
-    button.onPointerDown.Subscribe([&downs] { ++downs; });
-    button.onPointerUp.Subscribe([&ups] { ++ups; });
-    Frames(2);
-    const glm::vec2 on = glm::vec2(engine::Camera::Main()->WorldToScreenPoint({0, 0, 0}));
-    const glm::vec2 off = on + glm::vec2(0, 350);
+    PhysicsButton& button = Target();
 
     world->GetInput().PointerDown(1, off);
     Frames(2);
@@ -139,6 +147,35 @@ TEST_F(PhysicsButtons, AreHeldDownExactlyBetweenAPressOnThemAndItsRelease) {
     Frames(2);
     EXPECT_FALSE(button.IsPressed());
     EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+}
+
+// The minigames' needs: a finger on an interface element over the object is the interface's, and a press
+// cleared by the game stays cleared until the finger lifts and lands again.
+TEST_F(PhysicsButtons, LeaveAPressOnTheInterfaceAloneAndForgetAClearedPressUntilTheFingerLandsAgain) {
+    PhysicsButton& button = Target();
+    engine::Object& cover =
+        engine::ui::Panel(engine::ui::ScreenCanvas("Hud").GetObject(), {.box = {.fill = true}}).GetObject();
+    Frames(1);
+    world->GetInput().PointerDown(1, on);
+    Frames(2);
+    EXPECT_FALSE(button.IsPressed()) << "the interface keeps the touch";
+    world->GetInput().PointerUp(1, on);
+    Frames(2);
+    cover.SetActive(false);
+
+    world->GetInput().PointerDown(1, on);
+    Frames(2);
+    ASSERT_TRUE(button.IsPressed());
+    button.SetIsPressed(false);
+    Frames(2);
+    EXPECT_FALSE(button.IsPressed()) << "the finger still down does not press it again";
+    world->GetInput().PointerUp(1, on);
+    Frames(2);
+    world->GetInput().PointerDown(1, on);
+    Frames(2);
+    EXPECT_TRUE(button.IsPressed()) << "a finger that lands again does";
+    EXPECT_EQ(downs, 2);
     EXPECT_EQ(ups, 1);
 }
 

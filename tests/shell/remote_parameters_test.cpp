@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ostream>
 #include <string>
 
 #include "engine/device/device.h"
@@ -117,8 +119,8 @@ TEST_F(RemoteParameters, APipeOrAFolderInPlaceOfTheFileIsNeverReadAndTheDefaults
 
 TEST_F(RemoteParameters, APriceMultiplierReadBeforeAMalformedKeyStillPricesTheGame) {
     StartWithRemote(R"({"Balance": "15|0|10|10", "DailyRewards": "1x3"})");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("DailyRewards"), std::string::npos) << errors[0];
+    EXPECT_EQ(WarningsNaming("DailyRewards"), 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_FLOAT_EQ(EconomicManager::GlobalCostMultiplier(), 1.5f);
     EXPECT_EQ(GameConfigs::i()->GetGameConfig()->dailyRewardsShowNextRewards, 1)
         << "the start-up digits stay";
@@ -136,16 +138,121 @@ TEST_F(RemoteParameters, AMultiplierOfZeroOrLessIsMalformedAndLeavesTheEconomyAl
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.value);
         StartWithRemote(fmt::format(R"({{"{}": "{}"}})", c.key, c.value));
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(c.key), std::string::npos) << errors[0];
-        EXPECT_NE(errors[0].find("above 0"), std::string::npos) << errors[0];
+        ASSERT_EQ(WarningsNaming(c.key), 1);
+        EXPECT_EQ(WarningsNaming("above 0"), 1);
         EXPECT_FLOAT_EQ(RemoteEconomy::Current().costMultiplier, 1);
         EXPECT_FLOAT_EQ(EconomicManager::GlobalCostMultiplier(), 1);
         EXPECT_GT(GameParametersHub::Values().ingameBonus_rollerSkatersSpeedMultiplier, 0);
         EXPECT_GT(GameParametersHub::Values().ingameBonus_vipDay_pickupSpeedMultiplier, 0);
-        EXPECT_EQ(updates, 0) << "an update that failed is not announced";
+        EXPECT_EQ(updates, 1) << "the update still goes out, with the other keys";
+        EXPECT_TRUE(errors.empty()) << errors.front();
         game.reset();
-        errors.clear();
+        warnings.clear();
+    }
+}
+
+// What the game runs on, from the keys that are read strictly.
+struct StrictValues {
+    float rsDelay = 0, rsDuration = 0, rsSpeed = 0;
+    float vipDelay = 0, vipDuration = 0, vipSpeed = 0, vipPickup = 0, vipPatients = 0;
+    float cost = 0;
+    bool segments = false;
+    int dailyEnabled = 0, dailyNext = 0, dailyMultiplier = 0;
+
+    static StrictValues Now() {
+        StrictValues v;
+        if (const InGameBonus* rs = GameParametersHub::GetIngameBonus("RS")) {
+            v.rsDelay = rs->delay;
+            v.rsDuration = rs->duration;
+        }
+        if (const InGameBonus* vip = GameParametersHub::GetIngameBonus("VipDay")) {
+            v.vipDelay = vip->delay;
+            v.vipDuration = vip->duration;
+        }
+        const GameParametersHub::Fields& values = GameParametersHub::Values();
+        v.rsSpeed = values.ingameBonus_rollerSkatersSpeedMultiplier;
+        v.vipSpeed = values.ingameBonus_vipDay_speedMultiplier;
+        v.vipPickup = values.ingameBonus_vipDay_pickupSpeedMultiplier;
+        v.vipPatients = values.ingameBonus_vipDay_patientsSpeedMultiplier;
+        v.cost = EconomicManager::GlobalCostMultiplier();
+        v.segments = RemoteEconomy::Current().useSegmentEconomic;
+        const GameLevelConfig& config = *GameConfigs::i()->GetGameConfig();
+        v.dailyEnabled = config.dailyRewardsEnabled;
+        v.dailyNext = config.dailyRewardsShowNextRewards;
+        v.dailyMultiplier = config.dailyRewardsBaseRvMultiplier;
+        return v;
+    }
+    /// This value's fields of one key taken from another.
+    StrictValues With(const std::string& key, const StrictValues& from) const {
+        StrictValues v = *this;
+        if (key == "BonusRS") {
+            v.rsDelay = from.rsDelay;
+            v.rsDuration = from.rsDuration;
+            v.rsSpeed = from.rsSpeed;
+        } else if (key == "BonusVipDay") {
+            v.vipDelay = from.vipDelay;
+            v.vipDuration = from.vipDuration;
+            v.vipSpeed = from.vipSpeed;
+            v.vipPickup = from.vipPickup;
+            v.vipPatients = from.vipPatients;
+        } else if (key == "Balance") {
+            v.cost = from.cost;
+            v.segments = from.segments;
+        } else {
+            v.dailyEnabled = from.dailyEnabled;
+            v.dailyNext = from.dailyNext;
+            v.dailyMultiplier = from.dailyMultiplier;
+        }
+        return v;
+    }
+    bool operator==(const StrictValues&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const StrictValues& v) {
+    return out << fmt::format("RS {}/{} x{}, VipDay {}/{} x{} x{} x{}, cost x{} segments {}, daily {}{}{}",
+                              v.rsDelay, v.rsDuration, v.rsSpeed, v.vipDelay, v.vipDuration, v.vipSpeed,
+                              v.vipPickup, v.vipPatients, v.cost, v.segments, v.dailyEnabled, v.dailyNext,
+                              v.dailyMultiplier);
+}
+
+// One malformed key switches nothing else off: it keeps its start-up values, all of them even when it fails
+// on its last part, and every other key takes its new value.
+TEST_F(RemoteParameters, AMalformedKeyKeepsItsOwnDefaultsWholeAndTheOthersStillApply) {
+    const std::map<std::string, std::string> good = {{"BonusRS", "30|60|15"},
+                                                     {"BonusVipDay", "1005201510"},
+                                                     {"Balance", "15|1|20|40"},
+                                                     {"DailyRewards", "103"}};
+    const std::map<std::string, std::string> bad = {{"BonusRS", "30|60|x"},
+                                                    {"BonusVipDay", "100520151x"},
+                                                    {"Balance", "15|1|20|"},
+                                                    {"DailyRewards", "10x"}};
+    auto file = [](const std::map<std::string, std::string>& keys) {
+        std::string json = "{";
+        for (const auto& [key, value] : keys)
+            json += fmt::format(R"({}"{}": "{}")", json.size() > 1 ? ", " : "", key, value);
+        return json + "}";
+    };
+    StartWithRemote("{}");
+    const StrictValues defaults = StrictValues::Now();
+    game.reset();
+    StartWithRemote(file(good));
+    const StrictValues remote = StrictValues::Now();
+    ASSERT_NE(remote, defaults);
+    ASSERT_TRUE(warnings.empty()) << warnings.front();
+    game.reset();
+
+    for (const auto& [key, value] : bad) {
+        SCOPED_TRACE(key);
+        std::map<std::string, std::string> keys = good;
+        keys[key] = value;
+        StartWithRemote(file(keys));
+        EXPECT_EQ(StrictValues::Now(), remote.With(key, defaults));
+        EXPECT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(WarningsNaming(key), 1);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_EQ(updates, 1) << "the others' values are announced";
+        game.reset();
+        warnings.clear();
     }
 }
 
@@ -156,13 +263,16 @@ TEST_F(RemoteParameters, StrangeValuesEndTheirOwnKeyAndNeverTheGame) {
         SCOPED_TRACE(value.substr(0, 20));
         StartWithRemote(
             fmt::format(R"({{"BonusRS": "{}", "ISTest": "{}", "DailyRewards": "{}"}})", value, value, value));
-        EXPECT_LE(errors.size(), 1u);
-        EXPECT_LT(errors.empty() ? 0 : errors[0].size(), 1000u) << "the error quotes a long value shortly";
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_LE(WarningsNaming("BonusRS"), 1);
+        EXPECT_LE(WarningsNaming("DailyRewards"), 1);
+        for (const std::string& line : warnings)
+            EXPECT_LT(line.size(), 1000u) << "the error quotes a long value shortly";
         const int64_t frame = game->World().FrameCount();
         Seconds(0.5);
         EXPECT_EQ(game->World().FrameCount(), frame + 30);
         game.reset();
-        errors.clear();
+        warnings.clear();
     }
 }
 

@@ -6,8 +6,11 @@
 #include "engine/canvas/canvas.h"
 #include "engine/input/input.h"
 #include "engine/widgets/joystick.h"
+#include "engine/widgets/ui_root.h"
 #include "framework/core/zel_engine.h"
 #include "framework/core/zel_entity.h"
+#include "framework/inject/zel_inject.h"
+#include "framework/screen/resize_screen_handler.h"
 #include "services/remote/remote_config.h"
 #include "shell/game/game.h"
 #include "shell/level/level_manager.h"
@@ -42,6 +45,24 @@ protected:
         return TKGUI::i()->Get(name) && TKGUI::i()->Get(name)->GetObject().ActiveSelf();
     }
 };
+
+TEST_F(StartUp, TheScreenSizeWatcherBesideTheBootstrapperIsOfferedForInjection) {
+    using Zelmora::Inject::IServiceLocator;
+    auto locator = [] { return &dynamic_cast<IServiceLocator&>(Zelmora::Inject::ZelInject::Container()); };
+    world->Scenes().CreateScene("Template shell", [](engine::Scene& shell) {
+        shell.CreateRoot("UI Root")->AddComponent<engine::widgets::UiRoot>();
+        testing_support::BuildTestShell(shell, {"Level_A"});
+        shell.FindRoot("Game")->AddComponent<Kelvane::ResizeScreenHandler>();
+    });
+    Frames(1);
+    auto* watcher = world->Scenes()
+                        .Find("Template shell")
+                        ->FindRoot("Game")
+                        ->GetComponent<Kelvane::ResizeScreenHandler>();
+    EXPECT_EQ(locator()->Resolve<Kelvane::ResizeScreenHandler>().get(), watcher);
+    EXPECT_EQ(watcher->Height(), 1792);
+    EXPECT_TRUE(errors.empty());
+}
 
 TEST_F(StartUp, LoadsTheSavedLevelThenTheLobbyThenTheHudAtTheFirstTouch) {
     world->Prefs().SetInt("levelIndex", 1);

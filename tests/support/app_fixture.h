@@ -13,6 +13,8 @@
 #include "app/game_app.h"
 #include "engine/core/console.h"
 #include "engine/core/errors.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
 
 namespace testing_support {
 
@@ -49,6 +51,14 @@ protected:
     }
     void Seconds(double s) {
         for (double t = 0; t < s - 1e-9; t += 1.0 / 60) game->Frame(1.0 / 60);
+    }
+    /// The first touch, which takes the lobby away and starts play.
+    void TouchPastTheLobby() {
+        engine::Input& input = game->World().GetInput();
+        const glm::vec2 middle = input.ScreenSize() * glm::vec2(.5f, .3f);
+        input.PointerDown(1, middle);
+        Seconds(.1);
+        input.PointerUp(1, middle);
     }
     /// The lines of the events file that hold every fragment.
     int CountLogged(const std::vector<std::string>& fragments) const {

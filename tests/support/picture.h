@@ -27,6 +27,7 @@ public:
     void WriteIfAsked(const char* variable) const;
     void Write(const std::string& path) const;
     const engine::render::FrameStats& Stats() const { return _view->GetRenderer().Stats(); }
+    engine::render::Renderer& GetRenderer() { return _view->GetRenderer(); }
 
 private:
     std::string _error;

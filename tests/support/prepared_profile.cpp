@@ -12,6 +12,7 @@
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "hospital/zones/room_buy_trigger_controller.h"
 #include "hospital/zones/room_zone_buy_trigger_controller.h"
+#include "progression/tutorial/tutorial_scenario_controller.h"
 #include "support/scene_query.h"
 
 namespace testing_support {
@@ -106,6 +107,13 @@ void WritePurchases(const std::filesystem::path& profile, const Purchases& purch
     for (const std::string& key : purchases.zoneKeys) prefs.SetInt(key, 0);
     for (const auto& [key, count] : purchases.hires) prefs.SetInt(key, count);
     prefs.SetInt(PlayerMoney::kSaveKey, money);
+    prefs.Flush();
+}
+
+void WriteTutorialFinished(const std::filesystem::path& profile) {
+    engine::PrefsStore prefs;
+    prefs.Open(profile);
+    prefs.SetInt(TutorialScenarioController::kStageKey, kTutorialFinished);
     prefs.Flush();
 }
 

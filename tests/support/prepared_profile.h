@@ -38,4 +38,9 @@ std::string FirstBoughtRoom(engine::World& world);
 /// Writes the purchases into the profile's store, bought and hired, with that much money in the wallet.
 void WritePurchases(const std::filesystem::path& profile, const Purchases& purchases, int money);
 
+/// A tutorial stage past the last one: the tutorial is over and holds nothing back.
+inline constexpr int kTutorialFinished = 99;
+/// Writes into the profile's store that the tutorial was played to its end.
+void WriteTutorialFinished(const std::filesystem::path& profile);
+
 }  // namespace testing_support

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "engine/canvas/button.h"
+#include "engine/input/input.h"
 #include "engine/prefs/prefs_store.h"
 #include "hospital/wallet/player_money.h"
 #include "progression/calendar/player_static_data.h"
 #include "shell/parameters/game_parameters_hub.h"
 #include "support/app_fixture.h"
 #include "ui/overlays/flying_items_overlay.h"
+#include "ui/overlays/live_overlays.h"
 #include "ui/screens/tkgui.h"
 
 namespace testing_support {
@@ -29,8 +31,9 @@ protected:
         return static_cast<double>(timegm(&t));
     }
     /// Starts the game at that moment, and plays until the calendar's start-up sequence begins (the level is
-    /// in and the remote settings have come); the local clock runs offset seconds ahead of UTC.
-    void StartAt(double utc, std::optional<std::string> notification = std::nullopt) {
+    /// in, a touch has taken the lobby away and the remote settings have come); the local clock runs offset
+    /// seconds ahead of UTC. Without the touch it plays on the lobby for that many seconds.
+    void StartAt(double utc, std::optional<std::string> notification = std::nullopt, bool touch = true) {
         game = std::make_unique<app::GameApp>();
         app::LaunchConfig config;
         config.options.profile = profile.string();
@@ -40,9 +43,15 @@ protected:
         config.draw = false;
         config.clock = std::make_unique<engine::ManualClock>(utc, offset);
         ASSERT_FALSE(game->Start(std::move(config)).has_value());
+        if (!touch) return;
+        bool touched = false;
         for (int frame = 0; frame < 600; ++frame) {
             if (PlayerStaticData* calendar = PlayerStaticData::i())
                 if (calendar->IsInitialized()) return;
+            if (!touched && Torvik::UI::TKGUI::i() && Shown<LobbyOverlay>()) {
+                touched = true;
+                TouchTheStick();
+            }
             game->Frame(1.0 / 60);
         }
         FAIL() << "the start-up sequence never began";
@@ -53,6 +62,14 @@ protected:
         game->Quit();
         game.reset();
         StartAt(now + seconds, std::move(notification));
+    }
+    /// A touch where the stick rests, as a player begins.
+    void TouchTheStick() {
+        engine::Input& input = game->World().GetInput();
+        const glm::vec2 middle = input.ScreenSize() * glm::vec2(.5f, .3f);
+        input.PointerDown(1, middle);
+        game->Frame(1.0 / 60);
+        input.PointerUp(1, middle);
     }
     engine::ManualClock& Clock() { return static_cast<engine::ManualClock&>(game->World().Clock()); }
     engine::PrefsStore& Prefs() { return game->World().Prefs(); }

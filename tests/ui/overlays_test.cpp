@@ -7,6 +7,7 @@
 #include "support/world_fixture.h"
 #include "ui/overlays/flying_items_overlay.h"
 #include "ui/overlays/live_overlays.h"
+#include "ui/overlays/minigame_overlays.h"
 #include "ui/screens/tkgui.h"
 
 using Torvik::UI::TKGUI;
@@ -126,6 +127,52 @@ TEST_F(Overlays, SettingTheAdvertFlagWithNoSchedulerAlive) {
     EXPECT_NO_THROW(GameParametersHub::SetIsWatchingAd(true));
     EXPECT_TRUE(GameParametersHub::IsWatchingAd());
     EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Each gesture hint shows its own gesture: a tap is quick and lifts at once, a press and hold stays down, a
+// drag slides.
+TEST_F(Overlays, EachGestureHintMovesItsHandItsOwnWay) {
+    engine::Object* hints[3] = {};
+    world->Scenes().CreateScene("Hints", [&hints](engine::Scene& s) {
+        engine::Object* root = s.CreateRoot("Hints");
+        for (engine::Object*& hint : hints) {
+            hint = root->CreateChild("Hint");
+            hint->SetActive(false);
+        }
+        hints[0]->AddComponent<UniversalActionTutor>();
+        hints[1]->AddComponent<PressAndHoldActionTutor>();
+        hints[2]->AddComponent<DragToMoveActionTutor>();
+        for (engine::Object* hint : hints) {
+            engine::Object* hand = hint->CreateChild("Hand");
+            hint->GetComponent<UniversalActionTutor>()->hand = hand;
+        }
+    });
+    Frames();
+    UniversalActionTutor* tutors[3];
+    for (int i = 0; i < 3; ++i) tutors[i] = hints[i]->GetComponent<UniversalActionTutor>();
+    EXPECT_EQ(tutors[0]->tutorialType, TutorialType::Tap);
+    EXPECT_EQ(tutors[1]->tutorialType, TutorialType::PressAndHold);
+    EXPECT_EQ(tutors[2]->tutorialType, TutorialType::DragToMove);
+    for (engine::Object* hint : hints) hint->SetActive(true);  // shown: each starts its gesture
+    auto hand = [&hints](int i) { return hints[i]->FindDescendant("Hand"); };
+
+    Seconds(.3);  // both on their way down
+    EXPECT_LT(hand(0)->LocalScale().x, .95f);
+    EXPECT_LT(hand(1)->LocalScale().x, .95f);
+    Seconds(.7);  // the tap has lifted again; the press is held down
+    EXPECT_NEAR(hand(0)->LocalScale().x, 1, .05);
+    EXPECT_NEAR(hand(1)->LocalScale().x, .8f, .01);
+    EXPECT_EQ(hand(1)->LocalPosition(), glm::vec3(0)) << "a press does not move";
+    EXPECT_NE(hand(2)->LocalPosition().x, 0) << "a drag slides";
+    EXPECT_EQ(hand(2)->LocalScale().x, 1);
+
+    hints[2]->SetActive(false);
+    hints[2]->SetActive(true);
+    EXPECT_FLOAT_EQ(hand(2)->LocalPosition().x, -150) << "shown again, the drag starts from its side";
 }
 
 }  // namespace

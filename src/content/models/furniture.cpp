@@ -207,6 +207,58 @@ Model WaterCooler() {
     return m;
 }
 
+namespace {
+constexpr float kTvCabinetHeight = .48f;
+constexpr glm::vec3 kTvSize{1.3f, .78f, .08f};
+constexpr float kTvLift = .06f;  // the set stands on a short foot
+constexpr float kTvBezel = .06f;
+}  // namespace
+
+Model TvStand() {
+    Model m;
+    m.RoundedBox({.at = {0, kTvCabinetHeight * .5f, 0},
+                  .size = {1.6f, kTvCabinetHeight, .48f},
+                  .color = palette::kWood,
+                  .radius = .05f,
+                  .detail = kSmall});
+    for (int side = -1; side <= 1; side += 2)
+        m.RoundedBox({.at = {side * .38f, kTvCabinetHeight * .5f, .24f},
+                      .size = {.7f, kTvCabinetHeight - .1f, .02f},
+                      .color = palette::kWoodDark,
+                      .radius = .01f,
+                      .detail = kSmall});
+    m.RoundedBox({.at = {0, kTvCabinetHeight + .015f, 0},
+                  .size = {.42f, .03f, .24f},
+                  .color = palette::kLaptop,
+                  .radius = .01f,
+                  .detail = kSmall});
+    m.RoundedBox({.at = {0, kTvCabinetHeight + kTvLift * .5f, 0},
+                  .size = {.08f, kTvLift, .06f},
+                  .color = palette::kLaptop,
+                  .radius = 0});
+    m.RoundedBox({.at = {0, kTvCabinetHeight + kTvLift + kTvSize.y * .5f, 0},
+                  .size = kTvSize,
+                  .color = palette::kLaptop,
+                  .radius = .03f,
+                  .detail = kSmall});
+    return m;
+}
+
+Model TvPicture() {
+    // Patterns are shaded at the vertices, so the pane is cut into upright strips for its bands to show.
+    constexpr int kStrips = 16;
+    const glm::vec2 pane{kTvSize.x - 2 * kTvBezel, kTvSize.y - 2 * kTvBezel};
+    const float strip = pane.x / kStrips;
+    Model m;
+    for (int i = 0; i < kStrips; ++i)
+        m.RoundedBox({.at = {-pane.x * .5f + strip * (static_cast<float>(i) + .5f),
+                             kTvCabinetHeight + kTvLift + kTvSize.y * .5f, kTvSize.z * .5f + .005f},
+                      .size = {strip, pane.y, .01f},
+                      .color = palette::kLaptopScreen,
+                      .radius = 0});
+    return m;
+}
+
 Model VendingMachine(Color body) {
     constexpr glm::vec3 kSize{1, 1.5f, .7f};
     constexpr int kRows = 3, kColumns = 4;

@@ -17,6 +17,11 @@ Model Sofa(Color body, Color cushion);
 Model Armchair(Color body, Color cushion);
 /// A round low table with a magazine and a cup.
 Model CoffeeTable();
+/// A low wooden cabinet with a flat TV on it, its screen facing +z; the picture itself is `TvPicture`.
+Model TvStand();
+/// The TV's picture, laid just in front of the screen of `TvStand`: one plain pane that a scrolling band
+/// pattern brings to life.
+Model TvPicture();
 /// A wooden bench of `length` with a backrest.
 Model Bench(float length);
 Model WaterCooler();

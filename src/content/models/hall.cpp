@@ -7,6 +7,8 @@
 #include "content/models/plants.h"
 #include "content/models/shapes.h"
 #include "content/models/walls.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
 
 namespace content::models {
 
@@ -51,11 +53,29 @@ glm::vec3 hall::Doorway(Side side) {
     return {};
 }
 
-void BuildHall(engine::Object& parent, std::span<const Footprint> wings) {
+engine::MeshRenderer& BuildHall(engine::Object& parent, std::span<const Footprint> wings,
+                                const HallLook& look) {
     BuildOutside(parent, wings);
-    BuildHallFloor(parent);
-    BuildHallWalls(parent);
-    BuildHallFurnishings(parent);
+    BuildHallFloor(parent, look);
+    BuildHallWalls(parent, look);
+    return BuildHallFurnishings(parent, look);
+}
+
+engine::MeshRenderer& BuildChillZone(engine::Object& parent, glm::vec3 centre, Color body, Color cushion) {
+    Model chill;
+    chill.Append(Sofa(body, cushion), centre + glm::vec3(-1.35f, 0, 0), {0, kFaceFar, 0});
+    chill.Append(Armchair(body, cushion), centre + glm::vec3(0, 0, 1.35f), {0, kFaceRight, 0});
+    chill.Append(Armchair(body, cushion), centre + glm::vec3(0, 0, -1.35f), {0, kFaceLeft, 0});
+    chill.Append(CoffeeTable(), centre + glm::vec3(-.15f, 0, 0));
+    chill.Append(TvStand(), centre + glm::vec3(1.4f, 0, 0), {0, kFaceNear, 0});
+    AddMesh(parent, "ChillZone", chill);
+
+    // The picture turns with the set, so its bands run across the screen, in the pane's own space.
+    engine::Object& tv = AddMesh(parent, "TvScreen", TvPicture(), centre + glm::vec3(1.4f, 0, 0));
+    tv.SetLocalEuler({0, kFaceNear, 0});
+    auto& picture = *tv.GetComponent<engine::MeshRenderer>();
+    picture.pattern = {.u = {2, 0, 0}, .v = {0, 0, 0}, .offset = {0, 0}, .strength = .45f};
+    return picture;
 }
 
 void BuildHallFloor(engine::Object& parent, const HallLook& look) {
@@ -81,16 +101,18 @@ void BuildHallWalls(engine::Object& parent, const HallLook& look) {
     AddMesh(parent, "Walls", walls);
 }
 
-void BuildHallFurnishings(engine::Object& parent) {
+engine::MeshRenderer& BuildHallFurnishings(engine::Object& parent, const HallLook& look) {
     constexpr float kFloorDecal = .012f;  // rugs lie just above the tiles
     constexpr float kAgainstWall = kHalfWidth - kWallThickness * .5f;
     constexpr float kReceptionZ = 3.7f;
-    constexpr float kChillZ = -3.9f;
+    // Towards the right-hand wall, clear of the skin stall on its left and the queue to the reception.
+    constexpr glm::vec3 kChill{-3.9f, 0, -4.6f};
 
     Model rugs;
-    rugs.Append(Plate({9, 1.3f}, kFloorDecal, .5f, palette::kQueueLane), {-2.1f, 0, kReceptionZ});
-    rugs.Append(Plate({3.9f, 3.3f}, kFloorDecal, .6f, palette::kRugBorder), {-4.5f, 0, kChillZ});
-    rugs.Append(Plate({3.5f, 2.9f}, kFloorDecal * 1.5f, .45f, palette::kRug), {-4.5f, 0, kChillZ});
+    // The lane to the reception stops short of the upgrade stall by the street doors.
+    rugs.Append(Plate({7.2f, 1.3f}, kFloorDecal, .5f, palette::kQueueLane), {-1.2f, 0, kReceptionZ});
+    rugs.Append(Plate({3.9f, 3.3f}, kFloorDecal, .6f, look.rugBorder), kChill);
+    rugs.Append(Plate({3.5f, 2.9f}, kFloorDecal * 1.5f, .45f, look.rug), kChill);
     rugs.Append(Plate({1.4f, 2.8f}, kFloorDecal, .3f, palette::kWallSkirting), {-kHalfLength + 1, 0, 0});
     AddMesh(parent, "Rugs", rugs);
 
@@ -108,27 +130,21 @@ void BuildHallFurnishings(engine::Object& parent) {
                  {0, kFaceRight, 0});
     AddMesh(parent, "WaitingSeats", seats);
 
-    Model chill;
-    chill.Append(Sofa(palette::kSofa, palette::kSofaCushion), {-4.5f, 0, kChillZ - 1.2f}, {0, kFaceLeft, 0});
-    chill.Append(Armchair(palette::kSofa, palette::kSofaCushion), {-6.05f, 0, kChillZ + .6f},
-                 {0, kFaceFar, 0});
-    chill.Append(Armchair(palette::kSofa, palette::kSofaCushion), {-2.95f, 0, kChillZ + .6f},
-                 {0, kFaceNear, 0});
-    chill.Append(CoffeeTable(), {-4.5f, 0, kChillZ + .25f});
-    AddMesh(parent, "ChillZone", chill);
+    engine::MeshRenderer& tvPicture = BuildChillZone(parent, kChill, look.sofa, look.cushion);
 
     Model benches;
     benches.Append(Bench(2.2f), {3.6f, 0, -kAgainstWall + .4f}, {0, kFaceLeft, 0});
-    benches.Append(Bench(2.2f), {6.9f, 0, -kAgainstWall + .4f}, {0, kFaceLeft, 0});
+    benches.Append(Bench(2.2f), {kHalfLength - kWallThickness * .5f - .4f, 0, 4.3f}, {0, kFaceNear, 0});
     AddMesh(parent, "Benches", benches);
 
     std::vector<glm::vec3> spots = HallPlantSpots();
-    spots.push_back({-2.3f, 0, kChillZ - 1.3f});
+    spots.push_back(kChill + glm::vec3(1.6f, 0, -1.3f));
     Model plants;
     const Model plant = PottedPlant();
     for (size_t i = 0; i < spots.size(); ++i)
         plants.Append(plant, spots[i], {0, static_cast<float>(i) * 47.f, 0});
     AddMesh(parent, "Plants", plants);
+    return tvPicture;
 }
 
 std::vector<glm::vec3> HallPlantSpots() {

@@ -16,8 +16,9 @@
 #include "content/models/walls.h"
 
 namespace engine {
+class MeshRenderer;
 class Object;
-}
+}  // namespace engine
 
 namespace content::models {
 
@@ -39,21 +40,32 @@ struct Footprint {
     glm::vec2 min, max;
 };
 
-/// What sets one level's hall apart: its pair of floor tints and the trim of its walls.
+/// What sets one level's hall apart: its pair of floor tints, the trim of its walls and the chill zone's
+/// sofa, cushions and rug.
 struct HallLook {
     Color floor = palette::kHallFloor;
     Color floorAlt = palette::kHallFloorAlt;
     Color trim = palette::kWallTrim;
+    Color sofa = palette::kSofa;
+    Color cushion = palette::kSofaCushion;
+    Color rug = palette::kRug;
+    Color rugBorder = palette::kRugBorder;
 };
 
-/// All of the below, under `parent`.
-void BuildHall(engine::Object& parent, std::span<const Footprint> wings = {});
+/// All of the below, under `parent`; returns the chill zone's TV picture.
+engine::MeshRenderer& BuildHall(engine::Object& parent, std::span<const Footprint> wings = {},
+                                const HallLook& look = {});
 void BuildHallFloor(engine::Object& parent, const HallLook& look = {});
 void BuildHallWalls(engine::Object& parent, const HallLook& look = {});
 /// Where plants stand: either side of every doorway, and in the corners that the camera sees.
 std::vector<glm::vec3> HallPlantSpots();
-/// The reception, the waiting seats, the chill zone, plants, benches and the water cooler.
-void BuildHallFurnishings(engine::Object& parent);
+/// The reception, the waiting seats, the chill zone, plants, benches and the water cooler; returns the chill
+/// zone's TV picture.
+engine::MeshRenderer& BuildHallFurnishings(engine::Object& parent, const HallLook& look = {});
+/// A chill zone round `centre` (its rug aside): a sofa and two armchairs round a coffee table, and across it
+/// a TV that faces the sofa and the camera. Returns the renderer of the TV's picture, set to show moving
+/// bands.
+engine::MeshRenderer& BuildChillZone(engine::Object& parent, glm::vec3 centre, Color body, Color cushion);
 /// Grass, a pavement round the walls, trees, bushes and flowers, filling the view outside the hall and its
 /// wings.
 void BuildOutside(engine::Object& parent, std::span<const Footprint> wings = {});

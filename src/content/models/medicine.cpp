@@ -1,5 +1,9 @@
 #include "content/models/medicine.h"
 
+#include <stdexcept>
+
+#include "content/models/medicine_items.h"
+
 namespace content::models {
 
 namespace {
@@ -195,15 +199,6 @@ Model DressingPack() {
     return m;
 }
 
-/// A plain bottle, for the medicines of rooms that have no model of their own yet.
-Model PlainBottle() {
-    constexpr Color kBottle = Color::Hex("9B6BFF");
-    const float h = kMedicineItemHeight;
-    return Model{}
-        .Cylinder({.at = {0, h * .4f, 0}, .size = {.26f, h * .8f, .26f}, .color = kBottle, .radius = .05f})
-        .Cylinder({.at = {0, h * .9f, 0}, .size = {.14f, h * .2f, .14f}, .color = kWhite, .radius = .02f});
-}
-
 /// How a stand shows its medicine: how many on a shelf, and how far apart.
 struct ShelfRow {
     int count;
@@ -216,8 +211,15 @@ ShelfRow RowOf(MedicineType type) {
     switch (type) {
         case MedicineType::Syringe:
         case MedicineType::Saw:
+        case MedicineType::Scissors:
             return {2, .5f, 3};
+        case MedicineType::LongPill:
+            return {3, .4f, 3};
         case MedicineType::Mixture:
+        case MedicineType::GasBurner:
+        case MedicineType::Milk:
+        case MedicineType::Bottle:
+        case MedicineType::GemRed:
             return {4, .29f};
         default:
             return {3, .4f};
@@ -241,9 +243,36 @@ Model MedicineItem(MedicineType type) {
             return HandSaw();
         case MedicineType::SurgicalBandage:
             return DressingPack();
-        default:
-            return PlainBottle();
+        case MedicineType::RadioactiveBarrel:
+            return items::RadioactiveBarrel();
+        case MedicineType::DNA:
+            return items::Dna();
+        case MedicineType::Enema:
+            return items::Enema();
+        case MedicineType::Battery:
+            return items::Battery();
+        case MedicineType::Bacterium:
+            return items::Bacterium();
+        case MedicineType::BucketWithWater:
+            return items::BucketWithWater();
+        case MedicineType::GasBurner:
+            return items::GasBurner();
+        case MedicineType::Scissors:
+            return items::Scissors();
+        case MedicineType::PasteTube:
+            return items::PasteTube();
+        case MedicineType::LongPill:
+            return items::LongPill();
+        case MedicineType::Milk:
+            return items::Milk();
+        case MedicineType::Bottle:
+            return items::Bottle();
+        case MedicineType::GemRed:
+            return items::GemRed();
+        case MedicineType::GemBlue:
+            return items::GemBlue();
     }
+    throw std::invalid_argument("MedicineItem: a medicine without a model");
 }
 
 Model MedicineStand(MedicineType type, Color trim) {
@@ -280,10 +309,12 @@ Model MedicineStand(MedicineType type, Color trim) {
 }
 
 Model CashPile() {
+    // Piles lie by the hundred in a busy room, each a dozen pixels across: plain boxes, since a rounded
+    // edge of a pile would be under a pixel wide and cost three times the triangles of the whole pile.
     Model m;
-    m.RoundedBox({.at = {0, .05f, 0}, .size = {.5f, .1f, .26f}, .color = kCash, .radius = .02f});
-    m.RoundedBox({.at = {0, .1f, 0}, .size = {.5f, .02f, .26f}, .color = kCashDark, .radius = .01f});
-    m.RoundedBox({.at = {0, .055f, 0}, .size = {.1f, .112f, .272f}, .color = kCashBand, .radius = .01f});
+    m.RoundedBox({.at = {0, .05f, 0}, .size = {.5f, .1f, .26f}, .color = kCash, .radius = 0});
+    m.RoundedBox({.at = {0, .1f, 0}, .size = {.5f, .02f, .26f}, .color = kCashDark, .radius = 0});
+    m.RoundedBox({.at = {0, .055f, 0}, .size = {.1f, .112f, .272f}, .color = kCashBand, .radius = 0});
     return m;
 }
 

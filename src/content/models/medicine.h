@@ -14,8 +14,8 @@ inline constexpr float kMedicineItemHeight = .2f;
 
 /// One carried item of the medicine, which is also its icon in a patient's need bubble: a red box of tablets,
 /// a roll of bandage, a red and white capsule (pill), a bottle of purple syrup (mixture), a syringe, a hand
-/// saw and a teal pack of surgical dressing; a plain bottle for medicines of later levels. Each fits a .4
-/// square and the stack's slot of kMedicineItemHeight.
+/// saw and a teal pack of surgical dressing; the later levels' in medicine_items.h. Each fits a .4 square
+/// and the stack's slot of kMedicineItemHeight.
 Model MedicineItem(MedicineType type);
 /// An open cabinet with a coloured plinth and top: rows of the medicine on the top, where the camera sees
 /// them, and one more inside at the front.

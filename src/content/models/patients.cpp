@@ -4,9 +4,10 @@
 
 #include <cmath>
 #include <glm/trigonometric.hpp>
-#include <iterator>
-#include <vector>
+#include <utility>
 
+#include "content/models/ailments.h"
+#include "content/models/room_props.h"
 #include "content/models/shapes.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/people_poses.h"
@@ -17,12 +18,6 @@
 namespace content::models {
 
 namespace {
-constexpr Color kCast = Color::Hex("F4F7FF");
-constexpr Color kCastShade = Color::Hex("D7DEF0");
-constexpr Color kSling = Color::Hex("3D9BFF");
-constexpr Color kBump = Color::Hex("FF6F7D");
-constexpr Color kPlaster = Color::Hex("FFD98A");
-constexpr Color kBumpShine = Color::Hex("FFB3BA");
 // Full walking pace, metres a second.
 constexpr float kWalkPace = 2.2f;
 
@@ -56,248 +51,103 @@ std::string AilmentName(MedicineType cure) {
     return fmt::format("Ill {}", engine::EnumName(cure));
 }
 
-namespace {
-using engine::render::Shape;
-
-// Infection.
-constexpr Color kSickSkin = Color::Hex("9FDC6E");
-constexpr Color kSickShade = Color::Hex("6FBF4E");
-constexpr Color kSpot = Color::Hex("E8487A");
-constexpr Color kTissue = Color::Hex("FFFFFF");
-constexpr Color kTissueShade = Color::Hex("DCE8FF");
-constexpr Color kRedNose = Color::Hex("FF5A5A");
-constexpr Color kDroplet = Color::Hex("7FD3FF");
-// Surgery.
-constexpr Color kShaft = Color::Hex("B9783F");
-constexpr Color kArrowHead = Color::Hex("AEB8CC");
-constexpr Color kFletching = Color::Hex("FF4D5E");
-constexpr Color kGash = Color::Hex("C8283F");
-constexpr Color kStitch = Color::Hex("FFFFFF");
-constexpr Color kShard = Color::Hex("9FE7FF");
-constexpr Color kShardEdge = Color::Hex("E6FBFF");
-// The generic mark of a room that has none of its own yet.
-constexpr Color kBlotch = Color::Hex("FF6F7D");
-
-// How finely ailments are made: a patient is seen small, and most of them wear none.
-constexpr float kFine = .5f;
-/// Dots and features a few pixels across.
-constexpr float kSmall = .35f;
-
-/// A plaster cast over the forearm and hand, hung in a blue sling.
-Model Cast() {
-    Model cast;
-    cast.Capsule({.at = {0, -.28f, 0}, .size = {.27f, .38f, .27f}, .color = kCast, .detail = .75f});
-    cast.Torus({.at = {0, -.15f, 0}, .size = {.27f, .05f, .27f}, .color = kCastShade, .detail = .5f}, .035f);
-    cast.Torus({.at = {0, -.4f, 0}, .size = {.25f, .05f, .25f}, .color = kCastShade, .detail = .5f}, .035f);
-    cast.Cylinder(
-        {.at = {0, -.27f, 0}, .size = {.3f, .09f, .3f}, .color = kSling, .radius = .02f, .detail = .5f});
-    return cast;
-}
-
-glm::vec3 Direction(float yaw, float pitch) {
-    const float y = glm::radians(yaw), p = glm::radians(pitch);
-    return {std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)};
-}
-
-/// A feature on the head's surface (`lift` above it), about the head's centre, its z axis along the normal.
-Shape OnFace(float yaw, float pitch, float lift, glm::vec3 size, Color color, float detail = kSmall) {
-    return {.at = Direction(yaw, pitch) * (kHeadRadius + lift),
-            .size = size,
-            .rotation = {-pitch, yaw, 0},
-            .color = color,
-            .detail = detail};
-}
-
-/// A bump on the crown that swells out of the hair, with two strips of plaster crossed on it.
-Model Bump() {
-    constexpr float kYaw = -18, kPitch = 42, kOut = kHeadRadius + .05f;
-    Model m;
-    m.Sphere({.at = Direction(kYaw, kPitch) * kOut,
-              .size = {.26f, .2f, .26f},
-              .rotation = {-kPitch, kYaw, 0},
-              .color = kBump,
-              .detail = kFine});
-    m.Sphere({.at = Direction(kYaw - 3, kPitch + 5) * (kOut + .07f),
-              .size = glm::vec3(.07f),
-              .color = kBumpShine,
-              .detail = .35f});
-    for (int side = -1; side <= 1; side += 2) {
-        Shape strip = OnFace(kYaw + 20, kPitch - 6, .1f, {.2f, .055f, .03f}, kPlaster);
-        strip.rotation.z = static_cast<float>(side) * 40;
-        strip.radius = .012f;
-        m.RoundedBox(strip);
-    }
-    return m;
-}
-
-/// Green in the face: a skin of sickly green over the head, under the hair, with tired eyes and a wavy mouth.
-Model GreenFace() {
-    constexpr float kShell = .025f;  // over the head's facets
-    Model m;
-    // The skin below the hair's rim, tilted back as the hair is, so that it tucks in under it.
-    constexpr float kRim = -6, kHairTilt = 36;
-    std::vector<glm::vec2> profile;
-    constexpr int kSteps = 6;
-    for (int i = 0; i <= kSteps; ++i) {
-        const float a = glm::radians(-90 + (90 + kRim) * static_cast<float>(i) / kSteps);
-        profile.emplace_back(std::cos(a), std::sin(a));
-    }
-    Model skin;
-    skin.Lathe({.size = glm::vec3(kHeadRadius + kShell), .color = kSickSkin, .detail = .6f}, profile);
-    m.Append(skin, glm::vec3(0), {-kHairTilt, 0, 0});
-    for (int side = -1; side <= 1; side += 2) {
-        const float s = static_cast<float>(side);
-        // Half-closed eyes under heavy lids, dark rings below.
-        m.Sphere(OnFace(s * 21, -3, kShell - .01f, {.09f, .075f, .06f}, palette::kEye));
-        m.Sphere(OnFace(s * 21, 2, kShell - .004f, {.12f, .07f, .05f}, kSickSkin));
-        m.Sphere(OnFace(s * 22, -11, kShell - .006f, {.12f, .05f, .04f}, kSickShade));
-        m.Sphere(OnFace(s * 36, -17, kShell - .006f, {.11f, .07f, .04f}, kSickShade));
-    }
-    // A wavy mouth: three short strokes that zigzag.
-    for (int i = -1; i <= 1; ++i) {
-        Shape stroke = OnFace(static_cast<float>(i) * 8, -23 + (i == 0 ? 2.5f : 0), kShell - .004f,
-                              {.075f, .028f, .03f}, palette::kMouth);
-        stroke.rotation.z = i == 0 ? 0 : static_cast<float>(i) * 28;
-        stroke.radius = 0;
-        m.RoundedBox(stroke);
-    }
-    return m;
-}
-
-/// Spotted: raised pink dots over the face and the sides of the head, clear of the eyes and the mouth.
-Model Spots() {
-    struct Spot {
-        float yaw, pitch, size;
-    };
-    constexpr Spot kSpots[] = {{-48, 6, .14f},   {47, 9, .13f},    {-6, 13, .1f},    {12, -38, .12f},
-                               {-36, -33, .13f}, {60, -24, .14f},  {-70, -8, .13f},  {78, 4, .12f},
-                               {-26, -54, .11f}, {38, -50, .12f},  {-88, -30, .12f}, {92, -36, .13f},
-                               {-110, 0, .12f},  {112, -12, .12f}, {-60, -48, .11f}, {66, 14, .1f}};
-    Model m;
-    for (const Spot& s : kSpots) m.Sphere(OnFace(s.yaw, s.pitch, -.01f, {s.size, s.size, .07f}, kSpot));
-    return m;
-}
-
-/// Sneezing: a red nose, a crumpled tissue held to it, and droplets flying out in front.
-Model Sneeze() {
-    Model m;
-    m.Sphere(OnFace(0, -9, .02f, {.11f, .09f, .09f}, kRedNose));
-    // The tissue: a few puffs at the side of the nose.
-    m.Sphere(OnFace(-26, -14, .05f, {.2f, .22f, .12f}, kTissue));
-    m.Sphere(OnFace(-38, -6, .045f, {.15f, .16f, .1f}, kTissueShade));
-    m.Sphere(OnFace(-30, -26, .04f, {.14f, .13f, .1f}, kTissue));
-    // The spray, fanning out and growing as it leaves the face.
-    constexpr glm::vec3 kDrops[] = {{.06f, -.05f, .56f}, {-.08f, -.02f, .62f}, {.14f, .04f, .66f},
-                                    {.02f, .08f, .72f},  {-.16f, .06f, .74f},  {.2f, -.08f, .72f}};
-    for (size_t i = 0; i < std::size(kDrops); ++i)
-        m.Sphere({.at = kDrops[i],
-                  .size = glm::vec3(.07f + .015f * static_cast<float>(i % 3)),
-                  .color = kDroplet,
-                  .detail = .35f});
-    return m;
-}
-
-/// An arrow clean through the head, from one side to the other, just above the ears.
-Model Arrow() {
-    constexpr float kLength = 1.3f;
-    constexpr float kY = .1f;
-    Model m;
-    m.Cylinder({.at = {0, kY, 0},
-                .size = {.075f, kLength, .075f},
-                .rotation = {0, 0, 90},
-                .color = kShaft,
-                .radius = .01f,
-                .detail = kFine});
-    // Its head out on the right, its feathers on the left.
-    m.Cone({.at = {kLength * .5f + .08f, kY, 0},
-            .size = {.18f, .22f, .07f},
-            .rotation = {0, 0, -90},
-            .color = kArrowHead,
-            .detail = kFine});
-    for (int i = -1; i <= 1; i += 2)
-        m.RoundedBox({.at = {-kLength * .5f + .1f, kY + static_cast<float>(i) * .07f, 0},
-                      .size = {.24f, .1f, .025f},
-                      .rotation = {0, 0, static_cast<float>(i) * 16},
-                      .color = kFletching,
-                      .radius = .01f,
-                      .detail = kFine});
-    m.RoundedBox({.at = {-kLength * .5f + .1f, kY, 0},
-                  .size = {.24f, .025f, .17f},
-                  .color = kFletching,
-                  .radius = .01f,
-                  .detail = kFine});
-    return m;
-}
-
-/// A shard of glass stuck in the chest, in a long red cut crossed by stitches.
-Model ShardInChest() {
-    constexpr float kFront = .215f;  // the torso's front, a little above the waist
-    constexpr float kSlant = 35;
-    Model m;
-    m.RoundedBox({.at = {.02f, .33f, kFront},
-                  .size = {.06f, .42f, .03f},
-                  .rotation = {0, 0, kSlant},
-                  .color = kGash,
-                  .radius = .015f,
-                  .detail = kFine});
-    const glm::vec3 along = {-std::sin(glm::radians(kSlant)), std::cos(glm::radians(kSlant)), 0};
-    for (int i = -2; i <= 2; ++i) {
-        if (i == 0) continue;
-        m.RoundedBox({.at = glm::vec3(.02f, .33f, kFront + .012f) + along * (static_cast<float>(i) * .08f),
-                      .size = {.14f, .022f, .02f},
-                      .rotation = {0, 0, kSlant},
-                      .color = kStitch,
-                      .radius = .008f,
-                      .detail = kFine});
-    }
-    // The shard leans out of the middle of the cut, towards the camera above.
-    m.Cone({.at = {.02f, .36f, kFront + .12f},
-            .size = {.2f, .3f, .06f},
-            .rotation = {70, 0, 12},
-            .color = kShard,
-            .detail = kFine},
-           .15f);
-    m.RoundedBox({.at = {.05f, .37f, kFront + .14f},
-                  .size = {.03f, .18f, .01f},
-                  .rotation = {70, 0, 12},
-                  .color = kShardEdge,
-                  .radius = 0,
-                  .detail = kFine});
-    return m;
-}
-
-/// Where an ailment sits on the body, and how it looks.
-struct Ailment {
-    std::string_view part;
-    Model model;
-};
-
-Ailment AilmentOf(std::string_view room, MedicineType cure) {
-    if (cure == MedicineType::Bandage) return {part::kLeftArm, Cast()};
-    if (cure == MedicineType::Tablet) return {part::kHead, OnHeadCentre(Bump())};
-    if (room == "Infection") {
-        if (cure == MedicineType::Pill) return {part::kHead, OnHeadCentre(GreenFace())};
-        if (cure == MedicineType::Mixture) return {part::kHead, OnHeadCentre(Spots())};
-        if (cure == MedicineType::Syringe) return {part::kHead, OnHeadCentre(Sneeze())};
-    }
-    if (room == "Surgery") {
-        if (cure == MedicineType::Saw) return {part::kHead, OnHeadCentre(Arrow())};
-        if (cure == MedicineType::SurgicalBandage) return {part::kTorso, ShardInChest()};
-    }
-    // Until a room has its own: a blotch on the chest.
-    return {part::kTorso,
-            Model{}.Sphere({.at = {0, .1f, .23f}, .size = {.22f, .22f, .08f}, .color = kBlotch})};
-}
-}  // namespace
-
 void BuildPatientBody(engine::Object& root, const PersonLook& look, std::string_view room,
                       std::span<const MedicineType> cures) {
     BuildPerson(root, look);
     for (MedicineType cure : cures) {
-        Ailment ailment = AilmentOf(room, cure);
+        Ailment ailment = AilmentOf(room, cure, look);
         if (engine::Object* at = root.FindDescendant(ailment.part))
             AddMesh(*at, AilmentName(cure), ailment.model).SetActive(false);
     }
+}
+
+namespace {
+using engine::render::Shape;
+
+constexpr Color kCape = Color::Hex("D8283F");
+constexpr Color kLens = Color::Hex("1F2340");
+constexpr Color kLensShine = Color::Hex("7F8CFF");
+constexpr Color kSash = Color::Hex("A03BE8");
+constexpr Color kSashEdge = Color::Hex("FFC83D");
+constexpr Color kStar = Color::Hex("FFD23F");
+constexpr glm::vec3 kCrownOnHead{0, .4f, -.04f};  // about the head's centre, sitting on the hair
+constexpr float kCrownScale = 1.45f;
+
+/// A cape hung from the shoulders, flaring wide of the arms so that its red shows beside them.
+Model Cape() {
+    return Model{}.Cone({.at = {0, .1f, -.32f},
+                         .size = {1.3f, 1.04f, .16f},
+                         .rotation = {-8, 0, 0},
+                         .color = kCape,
+                         .detail = ailment::kFine},
+                        .46f);
+}
+
+/// Dark glasses: two round lenses with a shine, a bridge and arms back to the ears.
+Model Shades() {
+    using ailment::OnFace;
+    constexpr float kLift = .035f;
+    Model m;
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = static_cast<float>(side);
+        m.Sphere(OnFace(s * 21, -1, kLift, {.19f, .15f, .05f}, kLens, ailment::kFine));
+        m.Sphere(OnFace(s * 17, 3, kLift + .02f, {.05f, .035f, .02f}, kLensShine));
+        Shape arm = OnFace(s * 50, 0, kLift - .01f, {.26f, .03f, .03f}, kLens);
+        arm.radius = 0;
+        m.RoundedBox(arm);
+    }
+    Shape bridge = OnFace(0, 1, kLift, {.12f, .03f, .03f}, kLens);
+    bridge.radius = 0;
+    return m.RoundedBox(bridge);
+}
+
+/// A sash over the right shoulder to the left hip, edged in gold, with a star at the chest.
+Model Sash() {
+    constexpr float kSlant = -38;
+    const float front = ailment::kChestFront + .02f;
+    Model m;
+    m.RoundedBox({.at = {0, .33f, front},
+                  .size = {.16f, .66f, .03f},
+                  .rotation = {0, 0, kSlant},
+                  .color = kSash,
+                  .radius = .01f,
+                  .detail = ailment::kSmall});
+    for (int side = -1; side <= 1; side += 2)
+        m.RoundedBox({.at = glm::vec3(glm::cos(glm::radians(kSlant)), glm::sin(glm::radians(kSlant)), 0) *
+                                (static_cast<float>(side) * .08f) +
+                            glm::vec3(0, .33f, front + .006f),
+                      .size = {.025f, .66f, .03f},
+                      .rotation = {0, 0, kSlant},
+                      .color = kSashEdge,
+                      .radius = 0,
+                      .detail = ailment::kSmall});
+    // The star: five points round a boss.
+    const glm::vec3 star{.08f, .43f, front + .03f};
+    for (int i = 0; i < 5; ++i)
+        m.Cone({.at = star +
+                      glm::vec3(std::sin(glm::radians(72.f * i)), std::cos(glm::radians(72.f * i)), 0) * .05f,
+                .size = {.06f, .1f, .03f},
+                .rotation = {0, 0, -72.f * static_cast<float>(i)},
+                .color = kStar,
+                .detail = ailment::kSmall});
+    m.Sphere({.at = star, .size = {.08f, .08f, .04f}, .color = kStar, .detail = ailment::kSmall});
+    return m;
+}
+
+void Wear(engine::Object& patient, std::string_view part, std::string name, const Model& model) {
+    if (engine::Object* at = patient.FindDescendant(part)) AddMesh(*at, std::move(name), model);
+}
+}  // namespace
+
+void DressAsVip(engine::Object& patient) {
+    Wear(patient, part::kHead, "Crown",
+         OnHeadCentre(Model{}.Append(Crown(), kCrownOnHead, glm::vec3(0), glm::vec3(kCrownScale))));
+    Wear(patient, part::kTorso, "Cape", Cape());
+}
+
+void DressForVipDay(engine::Object& patient) {
+    Wear(patient, part::kHead, "Shades", OnHeadCentre(Shades()));
+    Wear(patient, part::kTorso, "Sash", Sash());
 }
 
 }  // namespace content::models

@@ -24,11 +24,13 @@ std::shared_ptr<const engine::AnimatorController> PatientAnimator();
 /// The name of the hidden object on a patient that shows the ailment which the medicine cures.
 std::string AilmentName(MedicineType cure);
 /// A person of the look, and, hidden, one ailment for each medicine of the room, named AilmentName(the
-/// medicine), on the part of the body that it rides with. Trauma: a cast in a sling (bandage), a bump on the
-/// crown (tablet). Infection: a green face (pill), spots (mixture), sneezing into a tissue (syringe).
-/// Surgery: an arrow through the head (saw), a shard of glass in a stitched cut on the chest (surgical
-/// bandage). The rooms of later levels show a blotch on the chest until they have their own.
+/// medicine), on the part of the body that it rides with (ailments_level_*.cpp, a file for each level).
 void BuildPatientBody(engine::Object& root, const PersonLook& look, std::string_view room,
                       std::span<const MedicineType> cures);
+
+/// The room's VIP patient, over a patient's body: a large crown and a red cape.
+void DressAsVip(engine::Object& patient);
+/// A patient of the VIP day, over a patient's body: dark glasses and the day's purple sash with a gold star.
+void DressForVipDay(engine::Object& patient);
 
 }  // namespace content::models

@@ -31,7 +31,6 @@ constexpr float kHandSize = .17f;
 constexpr float kArmSplay = 3;  // degrees away from the body
 constexpr float kNeckAboveWaist = .52f;
 constexpr float kHeadAboveNeck = .245f;
-constexpr float kHeadTilt = 20;  // degrees back, so that the face shows to the camera above
 constexpr float kShadowRadius = .46f;
 
 // Where the face sits on the head: degrees to the side (yaw) and up (pitch) from the front.
@@ -92,11 +91,12 @@ Model Dome(float radius, float rim, float tilt, Color color, float detail) {
     return Model{}.Append(dome, glm::vec3(0), {-tilt, 0, 0});
 }
 
-/// A tube with a rounded top and an open foot, which a hand or a shoe covers: arms and legs.
+/// A tube with a rounded top and a flat foot, which a hand or a shoe covers: arms and legs. Closed, its back
+/// faces need not be drawn.
 Model Limb(float length, float width, Color color, float detail) {
     Model m;
     m.Lathe({.at = {0, -length * .5f, 0}, .size = {width, length, width}, .color = color, .detail = detail},
-            {{.5f, -.5f}, {.5f, .3f}, {.38f, .45f}, {0, .5f}});
+            {{0, -.5f}, {.5f, -.5f}, {.5f, .3f}, {.38f, .45f}, {0, .5f}});
     return m;
 }
 

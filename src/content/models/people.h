@@ -65,6 +65,8 @@ void BuildPerson(engine::Object& root, const PersonLook& look);
 
 /// Radius of a person's head, before the person's scale.
 inline constexpr float kHeadRadius = .40f;
+/// Degrees the head is tilted back, so that the face shows to the camera above.
+inline constexpr float kHeadTilt = 20;
 /// A model made about the head's centre, its face towards +Z, placed where the head part carries the head:
 /// above the neck and tilted back with it. Things worn on the head are made this way.
 engine::render::Model OnHeadCentre(const engine::render::Model& aboutCentre);

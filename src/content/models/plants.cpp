@@ -32,7 +32,9 @@ Model PottedPlant() {
                                                                             {.19f, kPotHeight - .08f},
                                                                             {.23f, kPotHeight - .06f},
                                                                             {.23f, kPotHeight},
-                                                                            {.19f, kPotHeight}});
+                                                                            {.19f, kPotHeight},
+                                                                            {.19f, kPotHeight - .03f},
+                                                                            {0, kPotHeight - .03f}});
     m.Cylinder({.at = {0, kPotHeight - .04f, 0},
                 .size = {.38f, .04f, .38f},
                 .color = palette::kSoil,

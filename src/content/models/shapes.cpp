@@ -1,6 +1,8 @@
 #include "content/models/shapes.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -32,6 +34,20 @@ Model Plate(glm::vec2 size, float height, float corner, Color color, float detai
                         .detail = detail * 0.5f});
     }
     return m;
+}
+
+Model Rod(glm::vec3 from, glm::vec3 to, float thickness, Color color, float detail) {
+    // A unit cylinder whose axis is stretched onto the rod and whose cross-section is turned square to it.
+    const glm::vec3 along = to - from;
+    const glm::vec3 axis = glm::normalize(along);
+    const glm::vec3 helper = std::abs(axis.y) < .9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    const glm::vec3 side = glm::normalize(glm::cross(helper, axis)) * thickness;
+    const glm::vec3 front = glm::normalize(glm::cross(axis, side)) * thickness;
+    const glm::mat4 place(glm::vec4(side, 0), glm::vec4(along, 0), glm::vec4(front, 0),
+                          glm::vec4((from + to) * .5f, 1));
+    Model unit;
+    unit.Cylinder({.color = color, .radius = 0, .detail = detail});
+    return Model{}.Append(unit, place);
 }
 
 }  // namespace content::models

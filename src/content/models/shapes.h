@@ -25,4 +25,7 @@ engine::Object& AddMesh(engine::Object& parent, std::string name, const Model& m
 /// x and z. Cheaper than a rounded box, whose rounding is limited by the plate's thinness.
 Model Plate(glm::vec2 size, float height, float corner, Color color, float detail = 1);
 
+/// A round rod of the given thickness from one point to another, with flat ends: stalks, strands, skewers.
+Model Rod(glm::vec3 from, glm::vec3 to, float thickness, Color color, float detail = .4f);
+
 }  // namespace content::models

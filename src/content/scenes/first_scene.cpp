@@ -63,7 +63,7 @@ void BuildShell(engine::World& world, bool verbose) {
         auto& manager = ui->AddComponent<Torvik::UI::TKGUI>();
         manager.mainCamera = cameraObject;
         screens::BuildScreens(*ui);
-        BuildRewards(shell, levels, *ui);
+        BuildRewards(shell, bootstrapper, levels, *ui);
     });
 }
 

@@ -20,13 +20,14 @@ namespace content {
 
 namespace {
 constexpr const char* kSaveKeyPrefix = "IdleStation_";
-/// Into the room, away from the wall it stands by.
-constexpr float kFaceRoom = 0;
 constexpr float kRingAhead = 1.1f;
 constexpr float kRingRadius = .7f;
 constexpr float kRingDegradation = 1;
 constexpr float kCountPixels = 120;
 constexpr glm::vec2 kButton{.8f, .8f};
+constexpr float kCountWidth = 1.8f;
+/// The count's middle, off the machine's towards the side away from the button, which its left edge meets.
+constexpr float kCountAside = .25f;
 /// A little larger than furniture, so that it reads as the room's cash machine.
 constexpr float kScale = 1.25f;
 const engine::Color kTrim = engine::Color::Hex("2FB53C");
@@ -45,13 +46,13 @@ engine::Object& WorldCanvas(engine::Object& parent, const char* name, glm::vec3 
 }
 }  // namespace
 
-IdleMoneyitemController& AddIdleStation(RoomLinkHub& room, glm::vec3 at) {
+IdleMoneyitemController& AddIdleStation(RoomLinkHub& room, glm::vec3 at, float yaw) {
     engine::Object& root = room.GetObject();
     engine::Object& station = *root.CreateChild("IdleStation");
     // Built asleep, so that it wakes whole also in a level that is already running.
     station.SetActive(false);
     station.SetLocalPosition(at);
-    station.SetLocalEuler({0, kFaceRoom, 0});
+    station.SetLocalEuler({0, yaw, 0});
     station.SetLocalScale(kScale);
     models::AddMesh(station, "Model", models::CashMachine(kTrim));
     auto& box = station.AddComponent<engine::BoxCollider>();
@@ -75,8 +76,9 @@ IdleMoneyitemController& AddIdleStation(RoomLinkHub& room, glm::vec3 at) {
     zone.degradationMultiplier = kRingDegradation;
     AddRing(*zoneObject, zone);
 
+    // Beside the upgrade button rather than under it, so that a long count such as "10/220" clears it.
     engine::Object& label =
-        WorldCanvas(station, "Count", {0, models::kCashMachineHeight + .3f, 0}, {1.8f, .5f});
+        WorldCanvas(station, "Count", {0, models::kCashMachineHeight + .3f, kCountAside}, {kCountWidth, .5f});
     auto& count = label.AddComponent<engine::Text>();
     count.fontSize = .46f;
     count.outlineWidth = .06f;

@@ -9,10 +9,14 @@ class RoomLinkHub;
 
 namespace content {
 
-/// Where the station stands in a room's own space: in the first area, past the staff's waiting line.
-inline constexpr glm::vec3 kIdleStationSpot{7.1f, 0, -7.0f};
+/// Where the station stands in a room's own space: in the first area, between the staff's waiting line and
+/// the first line of bunks, its front to the doorway.
+inline constexpr glm::vec3 kIdleStationSpot{6.1f, 0, -5.0f};
+inline constexpr float kIdleStationYaw = -90;
 
-/// The room's station, saved under "IdleStation_" and the room's name.
-IdleMoneyitemController& AddIdleStation(RoomLinkHub& room, glm::vec3 at = kIdleStationSpot);
+/// The room's station, saved under "IdleStation_" and the room's name, at `at` in the room's own space,
+/// turned by `yaw` from facing the room's +Z.
+IdleMoneyitemController& AddIdleStation(RoomLinkHub& room, glm::vec3 at = kIdleStationSpot,
+                                        float yaw = kIdleStationYaw);
 
 }  // namespace content

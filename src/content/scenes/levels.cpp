@@ -6,17 +6,24 @@
 #include <map>
 
 #include "content/tables/table_file.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "hospital/chunks/chunk_system.h"
+#include "hospital/props/chill_zone_manager.h"
 #include "hospital/rooms/level_controller.h"
+#include "shell/level/level_link_hub.h"
 
 namespace content {
 
 namespace {
 const std::map<std::string, std::function<void(engine::Scene&)>>& Builders() {
     static const std::map<std::string, std::function<void(engine::Scene&)>> builders{
-        {"Level_0", BuildLevel0}, {"Level_1", BuildLevel1}};
+        {"Level_0", BuildLevel0},
+        {"Level_1", BuildLevel1},
+        {"Level_2", BuildLevel2},
+        {"Level_3", BuildLevel3}};
     return builders;
 }
 }  // namespace
@@ -40,6 +47,15 @@ ChunkSystem& AddChunkSystem(engine::Object& hubObject) {
     auto& chunks = hubObject.AddComponent<ChunkSystem>();
     for (int i = 0; i < kViewCorners; ++i) chunks.camPoints.emplace_back(hubObject.CreateChild("CamPoint"));
     return chunks;
+}
+
+ChillZoneManager& AddChillZone(LevelLinkHub& hub, engine::MeshRenderer& tvPicture) {
+    constexpr float kPictureSpeed = .25f;  // bands a second
+    auto& chill = tvPicture.GetObject().AddComponent<ChillZoneManager>();
+    chill.tvScreen = tvPicture;
+    chill.tvScreenMoveOffsetSpeed = kPictureSpeed;
+    hub.modules.emplace_back(&chill);
+    return chill;
 }
 
 void AddLevelController(engine::Scene& scene) {

@@ -12,7 +12,13 @@ class World;
 class Scene;
 }  // namespace engine
 
+class ChillZoneManager;
 class ChunkSystem;
+class LevelLinkHub;
+
+namespace engine {
+class MeshRenderer;
+}
 
 namespace content {
 
@@ -25,12 +31,17 @@ void RegisterLevels(engine::World& world, const LevelsPreset& levels);
 
 void BuildLevel0(engine::Scene& scene);
 void BuildLevel1(engine::Scene& scene);
-/// The floor that level 0's hall keeps clear for the teleport onward, between the street doors and the
-/// reception's queue.
-inline constexpr glm::vec3 kLevel0TeleportSpot{-6.8f, 0, .8f};
+void BuildLevel2(engine::Scene& scene);
+void BuildLevel3(engine::Scene& scene);
+/// Where every hall's gate onward comes up: before the street doors, off the ways between the doorways and
+/// the shops, which a step into the gate would cut short.
+inline constexpr glm::vec3 kOnwardTeleportSpot{-8.6f, 0, -.6f};
 
 /// The chunk system on the level's hub, with the four points where the camera's view meets the ground.
 ChunkSystem& AddChunkSystem(engine::Object& hubObject);
+
+/// The chill zone's module on the level's hub, scrolling the picture of its TV.
+ChillZoneManager& AddChillZone(LevelLinkHub& hub, engine::MeshRenderer& tvPicture);
 
 /// The level's start: the controller that records it, binds the HUD to the wallets and hides the loading
 /// overlay. It comes right after the level's hub.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <cmath>
 #include <glm/trigonometric.hpp>
+#include <optional>
 
 #include "content/models/beds.h"
 #include "content/models/palette.h"
@@ -10,6 +11,7 @@
 #include "content/models/shapes.h"
 #include "content/scenes/treatment.h"
 #include "content/tables/minigame_tables.h"
+#include "engine/animation/tweens.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -21,8 +23,9 @@
 #include "hospital/config/game_names_and_indexes_data.h"
 #include "hospital/zones/takeable_item_trigger_zone.h"
 #include "progression/minigames/fortune_wheel_minigame.h"
-#include "progression/minigames/physics_button.h"
+#include "progression/minigames/minigame_trigger.h"
 #include "progression/minigames/treatment_minigames.h"
+#include "progression/widgets/physics_button.h"
 #include "shell/level/level_link_hub.h"
 
 namespace content {
@@ -38,13 +41,22 @@ using models::Model;
 constexpr float kCameraYaw = 90;
 constexpr float kZoneRadius = .9f;
 constexpr float kZoneFill = 1.2f, kZoneFade = .5f;
+/// The mat under the ring: a face of the spots' own colour on a darker lip, bold against every room's pale
+/// floor and unlike the buy pads' navy.
+constexpr float kMatFaceRadius = .8f;
+constexpr float kMatHeight = .045f, kMatLipHeight = .03f;
+const Color kMatFace = Color::Hex("9B6BFF");
+const Color kMatLip = Color::Hex("6A45D9");
 constexpr float kSignHeight = 2.6f;
+constexpr float kSignHop = 1.3f;
+constexpr double kSignHopSeconds = .15;
 constexpr float kCanvasPixels = 120;
 
 // The wheel.
 constexpr float kWheelRadius = 1.35f;
 constexpr float kWheelHeight = 2.35f;
 constexpr float kWheelDepth = .16f;
+constexpr float kStandRadius = .4f;
 constexpr glm::vec3 kWheelZone{-2.4f, 0, 0};
 constexpr glm::vec3 kWheelView{-13, 3.1f, 0};
 constexpr float kWheelViewPitch = 4;
@@ -70,7 +82,9 @@ constexpr float kLyingBack = .22f, kFeetAt = .85f;
 constexpr glm::vec3 kBelly{0, .24f, -.75f};
 constexpr glm::vec3 kArm{-.32f, .1f, -1.05f};
 constexpr glm::vec2 kWoundSize{.42f, .06f};
-constexpr glm::vec3 kTreatmentZone{-1.6f, 0, -.6f};
+/// The ring lies behind the table as the close-up sees it: the doctor stands there as a surgeon would, beyond
+/// the patient, and hides none of him.
+constexpr glm::vec3 kTreatmentZone{1.5f, 0, 0};
 constexpr glm::vec3 kSeamsView{-4.6f, 8.8f, 0};
 constexpr float kSeamsViewPitch = 62;
 constexpr glm::vec3 kSyringeView{-7.5f, 3.2f, 0};
@@ -92,10 +106,11 @@ Object& Spot(Object& parent, const char* name, glm::vec3 at) {
     return spot;
 }
 
-Object& Viewpoint(Object& spot, glm::vec3 offset, float pitch) {
+/// The close-up's camera, `offset` in the spot's own space, looking along the heading `yaw`.
+Object& Viewpoint(Object& spot, glm::vec3 offset, float pitch, float yaw = kCameraYaw) {
     Object& point = *spot.CreateChild("CameraPoint");
     point.SetLocalPosition(offset);
-    point.SetEuler({pitch, kCameraYaw, 0});
+    point.SetEuler({pitch, yaw, 0});
     return point;
 }
 
@@ -135,7 +150,20 @@ void StartZone(Object& spot, glm::vec3 offset, Minigame& game, const char* sign)
     zone.degradationMultiplier = .5f;
     zone.Initialize(kZoneFill, kZoneFade);
     zone.SetCanTake(true);
+    // A round mat as wide as the reach marks the spot, its lip a step below its face so that neither top
+    // flickers through the other; the ring shows over the face while the doctor stands there.
+    models::AddMesh(zoneObject, "Mat",
+                    Model{}
+                        .Cylinder({.at = {0, kMatLipHeight * .5f, 0},
+                                   .size = {2 * kZoneRadius, kMatLipHeight, 2 * kZoneRadius},
+                                   .color = kMatLip,
+                                   .radius = .01f})
+                        .Cylinder({.at = {0, kMatHeight * .5f, 0},
+                                   .size = {2 * kMatFaceRadius, kMatHeight, 2 * kMatFaceRadius},
+                                   .color = kMatFace,
+                                   .radius = .01f}));
     AddRing(zoneObject, zone);
+    zoneObject.FindChild("Ring")->SetLocalPosition({0, kMatHeight + .01f, 0});
     zone.onTakeEvent.Subscribe(&game, [target = engine::Ref<Minigame>(&game)] {
         if (target) target->StartGame();
     });
@@ -143,6 +171,19 @@ void StartZone(Object& spot, glm::vec3 offset, Minigame& game, const char* sign)
     Object& board = Board(zoneObject, "Sign", {0, kSignHeight, 0}, {.9f, .9f});
     Glyph(board, "Icon", sign, .62f);
     engine::Ref<Object> shown(&board);
+    // It hops when the doctor steps onto the ring, to say that standing there starts the game.
+    auto& reach = zoneObject.AddComponent<MinigameTrigger>();
+    reach.onTriggerEnter.Subscribe(&reach, [shown] {
+        if (!shown) return;
+        Object& sign = *shown;
+        engine::tweens::Kill(sign);
+        sign.SetLocalScale(1);
+        engine::tweens::NewSequence(&sign)
+            .Append(engine::tweens::LocalScale(sign, glm::vec3(kSignHop), kSignHopSeconds)
+                        .SetEase(engine::Ease::OutQuad))
+            .Append(engine::tweens::LocalScale(sign, glm::vec3(1), kSignHopSeconds)
+                        .SetEase(engine::Ease::InQuad));
+    });
     game.onGameStart.Subscribe(&game, [shown] {
         if (shown) shown->SetActive(false);
     });
@@ -321,8 +362,11 @@ Emotions Faces(Object& spot, glm::vec3 at) {
 
 }  // namespace
 
-FortuneWheelMinigame& AddWheelOfFortune(Object& parent, LevelLinkHub& hub, glm::vec3 at) {
+FortuneWheelMinigame& AddWheelOfFortune(Object& parent, LevelLinkHub& hub, glm::vec3 at, float facing,
+                                        std::optional<glm::vec3> ring) {
     Object& spot = Spot(parent, "WheelOfFortune", at);
+    // Turned so that its face looks back along the close-up's heading.
+    spot.SetEuler({0, facing - kCameraYaw, 0});
     auto& game = spot.AddComponent<FortuneWheelMinigame>();
     game.sectorId = 0;
     game.minigameId = 0;
@@ -341,6 +385,11 @@ FortuneWheelMinigame& AddWheelOfFortune(Object& parent, LevelLinkHub& hub, glm::
                          .size = {.18f, kWheelHeight, .26f},
                          .color = kPost,
                          .radius = .06f}));
+    // The doctor walks round the post, not through it.
+    auto& post = spot.AddComponent<engine::CapsuleCollider>();
+    post.radius = kStandRadius;
+    post.height = kWheelHeight;
+    post.center = {0, kWheelHeight * .5f, 0};
     Object& wheel = *spot.CreateChild("Wheel");
     wheel.SetLocalPosition({0, kWheelHeight, 0});
     wheel.SetLocalEuler({0, kCameraYaw, 0});
@@ -407,8 +456,8 @@ FortuneWheelMinigame& AddWheelOfFortune(Object& parent, LevelLinkHub& hub, glm::
     lights.SetActive(false);
     game.canvas = &lights;
 
-    game.cameraPoints.emplace_back(&Viewpoint(spot, kWheelView, kWheelViewPitch));
-    StartZone(spot, kWheelZone, game, "🎡");
+    game.cameraPoints.emplace_back(&Viewpoint(spot, kWheelView, kWheelViewPitch, facing));
+    StartZone(spot, ring ? spot.InverseTransformPoint(*ring) : kWheelZone, game, "🎡");
     return game;
 }
 

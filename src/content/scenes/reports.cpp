@@ -1,11 +1,13 @@
 #include "content/scenes/reports.h"
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 
+#include "content/tables/game_tables.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/config/game_names_and_indexes_data.h"
 #include "hospital/staff/assistants_manager.h"
@@ -18,11 +20,6 @@
 namespace content {
 
 namespace {
-/// Every room of the game, numbered in the order of the levels, as analytics knows them.
-constexpr const char* kSectors[] = {"Trauma",        "Infection", "Surgery", "Mutant",
-                                    "Weird",         "Zombie",    "Seasons", "Extremal Surgery",
-                                    "Skin Diseases", "Sculpture", "Plague",  "Siren"};
-
 template <class T>
 void ListAll(engine::Object& stage, std::vector<engine::Ref<T>>& list) {
     for (T* item : stage.GetComponentsInChildren<T>(true)) list.emplace_back(*item);
@@ -40,15 +37,13 @@ void AddLevelReporters(engine::Object& stage, LevelLinkHub& hub) {
     ListAll(stage, analytics.allRooms);
     ListAll(stage, analytics.allRoomsZones);
     ListAll(stage, analytics.allAssistantsManagers);
+    // Analytics numbers the rooms by the world table; a level that does not hand it the list gets it here.
     const bool listed = std::any_of(hub.parameters.begin(), hub.parameters.end(), [](const auto& asset) {
         return std::dynamic_pointer_cast<GameNamesAndIndexesData>(asset) != nullptr;
     });
-    if (!listed) {
-        auto names = std::make_shared<GameNamesAndIndexesData>();
-        for (int i = 0; i < static_cast<int>(std::size(kSectors)); ++i)
-            names->sectors.push_back({kSectors[i], i});
-        hub.parameters.push_back(names);
-    }
+    if (!listed)
+        hub.parameters.push_back(
+            engine::World::Current().GetResources().Load<GameNamesAndIndexesData>(kGameTables));
     hub.modules.emplace_back(scheduler);
     hub.modules.emplace_back(analytics);
 }

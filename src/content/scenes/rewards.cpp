@@ -10,6 +10,7 @@
 #include "progression/notifications/push_event_functions.h"
 #include "progression/notifications/push_manager.h"
 #include "progression/quests/quests_manager.h"
+#include "shell/game/game.h"
 #include "shell/level/level_manager.h"
 #include "shell/parameters/game_parameters_hub.h"
 
@@ -77,22 +78,29 @@ void AddNotifications(engine::Object& object) {
 
 }  // namespace
 
-void BuildRewards(engine::Scene& shell, LevelManager& levels, engine::Object& screens) {
+void BuildRewards(engine::Scene& shell, Kelvane::Game& game, LevelManager& levels, engine::Object& screens) {
     engine::Object* calendar = shell.CreateRoot("Calendar");
     auto& dates = calendar->AddComponent<PlayerStaticData>();
-    // The start-up windows wait for the first level and for the remote settings, which may switch the daily
-    // rewards off or change their multiplier.
+    // The start-up windows wait for the level to be played (the lobby gone, not over it) and for the remote
+    // settings, which may switch the daily rewards off or change their multiplier.
     struct Gate {
-        bool loaded = false, remote = false;
+        bool loaded = false, played = false, remote = false;
     };
     auto gate = std::make_shared<Gate>();
-    levels.EventFinishLoading.Subscribe(&dates, [gate, target = &dates] {
+    auto open = [gate, target = engine::Ref<PlayerStaticData>(&dates)] {
+        if (gate->loaded && gate->played && gate->remote && target) target->InitializeOffline();
+    };
+    levels.EventFinishLoading.Subscribe(&dates, [gate, open] {
         gate->loaded = true;
-        if (gate->remote) target->InitializeOffline();
+        open();
     });
-    GameParametersHub::onRemoteConfigUpdated().Subscribe(&dates, [gate, target = &dates] {
+    game.onPlayStarted.Subscribe(&dates, [gate, open] {
+        gate->played = true;
+        open();
+    });
+    GameParametersHub::onRemoteConfigUpdated().Subscribe(&dates, [gate, open] {
         gate->remote = true;
-        if (gate->loaded) target->InitializeOffline();
+        open();
     });
     AddQuests(*shell.CreateRoot("Quests"), screens);
     AddNotifications(*shell.CreateRoot("Notifications"));

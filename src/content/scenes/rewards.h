@@ -7,11 +7,14 @@ class Scene;
 }  // namespace engine
 
 class LevelManager;
+namespace Kelvane {
+class Game;
+}
 
 namespace content {
 
-/// The calendar starts its reward windows once the first level has loaded and the remote settings have come
-/// in; the HUD's quest button opens the quests. Build after the screens.
-void BuildRewards(engine::Scene& shell, LevelManager& levels, engine::Object& screens);
+/// The calendar starts its reward windows once the first level is played (the lobby has gone) and the remote
+/// settings have come in; the HUD's quest button opens the quests. Build after the screens.
+void BuildRewards(engine::Scene& shell, Kelvane::Game& game, LevelManager& levels, engine::Object& screens);
 
 }  // namespace content

@@ -34,10 +34,29 @@ enum class Arrival {
     Elevator,
     /// Shrunk down a glass tube from above and set on the floor.
     Tube,
+    /// Out of a ring of light in the side wall, in a burst of sparks.
+    Portal,
 };
 
-/// Furniture that a room adds between its bunks.
-enum class RoomProp { Monitors, IvStands, Plants, Stools };
+/// Furniture that a room adds between its bunks, beside them or in its far corners; a room takes at most
+/// one of those that stand between the bunks' heads (monitors, drums, headstones, braziers, cream shelves,
+/// busts, cauldrons, fish tanks).
+enum class RoomProp {
+    Monitors,
+    IvStands,
+    Plants,
+    Stools,
+    RadioactiveBarrels,
+    Balloons,
+    Headstones,
+    Snowmen,
+    Braziers,
+    SurgeryLamps,
+    CreamShelves,
+    Busts,
+    Cauldrons,
+    FishTanks,
+};
 
 struct RoomLayout {
     /// The room's row of the world table.

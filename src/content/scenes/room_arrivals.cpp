@@ -1,17 +1,19 @@
 // How a room's patients come and go: the waypoints they walk between (in at the room's way in, to the waiting
 // spot, onto a free seat, and out the same way), the spawner that keeps them as a pool, the patients
-// themselves, and the way in of the room: a street door, a lift or a glass tube from above.
+// themselves, and the way in of the room: a street door, a lift, a glass tube from above or a portal.
 
 #include <fmt/format.h>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "content/models/arrivals.h"
 #include "content/models/palette.h"
 #include "content/models/patients.h"
 #include "content/models/room_props.h"
 #include "content/models/shapes.h"
+#include "content/scenes/money_case_loot.h"
 #include "content/scenes/room_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
@@ -52,9 +54,8 @@ constexpr float kDoorStandOff = .06f;  // just clear of the wall's face
 constexpr glm::vec2 kMatSize{1.5f, .9f};
 constexpr float kMatOut = .6f;
 constexpr float kTriggerRadius = .6f;
-// On top of the head, which sits above the neck and leans back to show the face.
-constexpr float kHeadTilt = 20;
-constexpr glm::vec3 kCrownOnHead{0, .6f, -.13f};
+/// The portal's ring stands a little off the wall, so that its lean clears it.
+constexpr float kPortalOut = .25f;
 
 struct Look {
     Color skin, shirt, trousers, hairColor;
@@ -132,22 +133,55 @@ void AddPoints(const RoomBuild& room, engine::Object& parent, const char* group,
     room.points.movementPoints.push_back(std::move(row));
 }
 
+/// What sets one burst of particles apart: a puff of dust, or sparks.
+struct BurstLook {
+    float grain = .12f;
+    int count = 24;
+    float lifetimeMin = .4f, lifetimeMax = .7f;
+    float speedMin = 1, speedMax = 2.5f;
+    float spread = 70;
+    float gravity = -.2f;
+    float drag = 2;
+    float sizeStart = .18f;
+    std::vector<Color> palette;
+};
+
+engine::ParticleSystem& Burst(engine::Object& parent, const char* name, const BurstLook& look) {
+    auto& particles = parent.CreateChild(name)->AddComponent<engine::ParticleSystem>();
+    particles.mesh = models::Model{}.Sphere({.size = glm::vec3(look.grain), .color = engine::kWhite}).Build();
+    particles.bursts = {{.time = 0, .count = look.count}};
+    particles.lifetimeMin = look.lifetimeMin;
+    particles.lifetimeMax = look.lifetimeMax;
+    particles.speedMin = look.speedMin;
+    particles.speedMax = look.speedMax;
+    particles.spread = look.spread;
+    particles.gravity = look.gravity;
+    particles.drag = look.drag;
+    particles.sizeStart = look.sizeStart;
+    particles.sizeEnd = 0;
+    particles.palette = look.palette;
+    return particles;
+}
+
 /// A puff of the room's trim colour where patients step in and out.
 engine::ParticleSystem& Puff(engine::Object& parent, Color color) {
-    auto& particles = parent.CreateChild("Puff")->AddComponent<engine::ParticleSystem>();
-    particles.mesh = models::Model{}.Sphere({.size = glm::vec3(.12f), .color = engine::kWhite}).Build();
-    particles.bursts = {{.time = 0, .count = 24}};
-    particles.lifetimeMin = .4f;
-    particles.lifetimeMax = .7f;
-    particles.speedMin = 1;
-    particles.speedMax = 2.5f;
-    particles.spread = 70;
-    particles.gravity = -.2f;
-    particles.drag = 2;
-    particles.sizeStart = .18f;
-    particles.sizeEnd = 0;
-    particles.palette = {color, engine::kWhite};
-    return particles;
+    return Burst(parent, "Puff", {.palette = {color, engine::kWhite}});
+}
+
+/// Sparks of the portal's glow that fly up out of its ring.
+engine::ParticleSystem& Sparks(engine::Object& parent, Color glow) {
+    return Burst(parent, "Sparks",
+                 {.grain = .07f,
+                  .count = 30,
+                  .lifetimeMin = .5f,
+                  .lifetimeMax = .9f,
+                  .speedMin = 2,
+                  .speedMax = 3.5f,
+                  .spread = 40,
+                  .gravity = .6f,
+                  .drag = 1.5f,
+                  .sizeStart = .12f,
+                  .palette = {glow, Color::Lerp(glow, engine::kWhite, .7f), engine::kWhite}});
 }
 
 /// A closed street door in its frame, with a mat before it where patients step in.
@@ -185,15 +219,24 @@ void WayIn(const RoomBuild& room, PatientSpawnManager& spawner) {
     sphere.center = {0, .9f, 0};
     switch (room.layout.arrival) {
         case Arrival::Door:
-        case Arrival::Elevator: {
+        case Arrival::Elevator:
+        case Arrival::Portal: {
             if (room.layout.arrival == Arrival::Door)
                 StreetDoor(room, way);
-            else
+            else if (room.layout.arrival == Arrival::Elevator)
                 Elevator(room, way);
+            else
+                models::AddMesh(way, "Portal", models::Portal(room.layout.trim), {0, 0, kPortalOut});
             auto& effects = gate.AddComponent<PatientEnterVFXActivator>();
             engine::ParticleSystem& puff = Puff(gate, room.layout.trim);
             effects.onCreatedVFX = {&puff};
             effects.onDisablingPatientVFX = {&puff};
+            if (room.layout.arrival == Arrival::Portal) {
+                // One steps out of the ring in a shower of sparks, and back into it in another.
+                engine::ParticleSystem& sparks = Sparks(gate, room.layout.trim);
+                effects.onCreatedVFX.emplace_back(&sparks);
+                effects.onDisablingPatientVFX.emplace_back(&sparks);
+            }
             break;
         }
         case Arrival::Tube: {
@@ -215,20 +258,21 @@ void WayIn(const RoomBuild& room, PatientSpawnManager& spawner) {
     }
 }
 
-/// The room's VIP patient: a patient in gold with a crown.
+/// The room's VIP patient: a patient in gold with a crown and a cape, who drops the money case when cured.
 engine::Template VipPatient(const RoomBuild& room) {
     return [name = room.layout.name, cures = room.model.medicineTypes](engine::Object& root) {
         BuildPatient(root, kVipLook, name, cures, cures.front());
-        if (engine::Object* head = root.FindDescendant(models::part::kHead))
-            models::AddMesh(*head, "Crown", models::Crown(), kCrownOnHead).SetLocalEuler({-kHeadTilt, 0, 0});
+        models::DressAsVip(root);
+        AddMoneyCaseDrop(root);
     };
 }
 
-/// Patients of the VIP day, in the looks of the room's own.
+/// Patients of the VIP day, in the looks of the room's own, dressed for the day.
 engine::Template VipDayPatient(const RoomBuild& room) {
     auto next = std::make_shared<size_t>(0);
     return [next, name = room.layout.name, cures = room.model.medicineTypes](engine::Object& root) {
         BuildPatient(root, kLooks[(*next)++ % kLooks.size()], name, cures, cures.front());
+        models::DressForVipDay(root);
     };
 }
 

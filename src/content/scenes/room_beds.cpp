@@ -142,6 +142,9 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
                                         .price = prices ? prices->at(static_cast<size_t>(number)) : 1,
                                         .saveKey = key},
                                        glm::vec3(0));
+        // The pad lies in the aisle at the bed's foot, so that the bed does not come out around the doctor
+        // standing on it.
+        zone.GetObject().SetLocalPosition(kFoot);
         bunk.buyableZone = &zone;
         // The bunk marks itself bought; the bed becomes solid with it.
         const engine::Ref<engine::Object> solid(&bed);
@@ -153,13 +156,17 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
 }
 
 SectorLineController& Line(const RoomBuild& room, engine::Object& parent, int index) {
-    engine::Object& object = room.Group(parent, fmt::format("Line {}", index));
+    // The line stands at its middle bunk, so that a key it hands out flies from the line itself. It keeps
+    // the room's heading: its bunks are placed by the plan in its space, and a mirrored plan must not turn
+    // the line as well, or the bunks come out mirrored twice, their heads toward the door.
+    engine::Object& object = *parent.CreateChild(fmt::format("Line {}", index));
+    object.SetLocalPosition(room.At({kLineX[index], 0, 0}));
     auto& line = object.AddComponent<SectorLineController>();
     const int perLine = static_cast<int>(std::size(kBunkZ));
     for (int i = 0; i < perLine; ++i) {
         const bool bought = room.open && index == 0 && i == 0;
-        BunkController& bunk = Bunk(room, object, index * perLine + i,
-                                    {kLineX[index], 0, kBunkZ[static_cast<size_t>(i)]}, bought);
+        BunkController& bunk =
+            Bunk(room, object, index * perLine + i, {0, 0, kBunkZ[static_cast<size_t>(i)]}, bought);
         line.bunks.emplace_back(bunk);
         room.hub.bunkControllers.emplace_back(bunk);
     }

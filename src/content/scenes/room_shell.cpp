@@ -13,6 +13,7 @@
 #include "content/models/room_props.h"
 #include "content/models/shapes.h"
 #include "content/models/walls.h"
+#include "content/models/ward_themes.h"
 #include "content/scenes/room_parts.h"
 #include "content/scenes/treatment.h"
 #include "engine/navigation/nav_mesh.h"
@@ -146,16 +147,63 @@ void Seats(const RoomBuild& room) {
                                    room.At(kSeats), {0, room.Yaw(kFaceRight), 0}));
 }
 
+/// Where a prop stands: between the bunks' heads (solid, so that the doctor and the agents walk round it),
+/// beside the outer bunks' heads, at the foot of the aisles, or in the corners beyond the last line.
+enum class Slot { Heads, Beside, Feet, Corners };
+
+struct PropPlace {
+    Slot slot;
+    Model model;
+    /// Turned to the bunk beside it, or in a corner to the door, rather than the usual way.
+    bool turned = false;
+};
+
+PropPlace PlaceOf(RoomProp prop, engine::Color trim) {
+    switch (prop) {
+        case RoomProp::Monitors:
+            return {Slot::Heads, models::BedsideMonitor()};
+        case RoomProp::IvStands:
+            return {Slot::Beside, models::IvStand(trim)};
+        case RoomProp::Plants:
+            return {Slot::Corners, models::PottedPlant()};
+        case RoomProp::Stools:
+            return {Slot::Feet, models::Stool(trim)};
+        case RoomProp::RadioactiveBarrels:
+            return {Slot::Heads, models::RadioactiveBarrel()};
+        case RoomProp::Balloons:
+            return {Slot::Beside, models::Balloons(trim)};
+        case RoomProp::Headstones:
+            return {Slot::Heads, models::Headstone()};
+        case RoomProp::Snowmen:
+            return {Slot::Corners, models::Snowman(trim), true};
+        case RoomProp::Braziers:
+            return {Slot::Heads, models::Brazier()};
+        case RoomProp::SurgeryLamps:
+            return {Slot::Beside, models::SurgeryLamp(trim), true};
+        case RoomProp::CreamShelves:
+            return {Slot::Heads, models::CreamShelf(trim)};
+        case RoomProp::Busts:
+            return {Slot::Heads, models::Bust()};
+        case RoomProp::Cauldrons:
+            return {Slot::Heads, models::Cauldron()};
+        case RoomProp::FishTanks:
+            return {Slot::Heads, models::FishTank(trim)};
+    }
+    return {Slot::Corners, Model{}};
+}
+
 /// The props of each line are a mesh of their own, so that the camera draws only the lines it sees.
 void Props(const RoomBuild& room) {
     for (size_t line = 0; line < std::size(kLineX); ++line) {
         const float x = kLineX[line];
         const float head = x + kBunkHalfLength - .35f;
         Model props;
-        for (RoomProp prop : room.layout.props) switch (prop) {
-                case RoomProp::Monitors:
+        for (RoomProp prop : room.layout.props) {
+            const PropPlace place = PlaceOf(prop, room.layout.trim);
+            switch (place.slot) {
+                case Slot::Heads:
                     for (float z : {1.3f, -1.3f}) {
-                        props.Append(models::BedsideMonitor(), {head, 0, z}, {0, kFaceBack, 0});
+                        props.Append(place.model, {head, 0, z}, {0, kFaceBack, 0});
                         // Walked round by the doctor and the agents alike.
                         auto& box =
                             room.root.CreateChild("MonitorCollider")->AddComponent<engine::BoxCollider>();
@@ -164,21 +212,23 @@ void Props(const RoomBuild& room) {
                         box.center = {0, kMonitorSize.y * .5f, 0};
                     }
                     break;
-                case RoomProp::IvStands:
+                case Slot::Beside:
                     for (float z : {3.75f, -3.75f})
-                        props.Append(models::IvStand(room.layout.trim), {head, 0, z}, {0, kFaceBack, 0});
+                        props.Append(place.model, {head, 0, z},
+                                     {0, place.turned ? (z > 0 ? kFaceRight : kFaceLeft) : kFaceBack, 0});
                     break;
-                case RoomProp::Stools:
-                    for (float z : {1.3f, -1.3f})
-                        props.Append(models::Stool(room.layout.trim), {x - .5f, 0, z});
+                case Slot::Feet:
+                    for (float z : {1.3f, -1.3f}) props.Append(place.model, {x - .5f, 0, z});
                     break;
-                case RoomProp::Plants:
+                case Slot::Corners:
                     // In the corners beyond the last line.
                     if (line + 1 == std::size(kLineX))
                         for (float z : {kHalfWidth - .6f, -kHalfWidth + .6f})
-                            props.Append(models::PottedPlant(), {room::kDepth - .6f, 0, z}, {0, z * 17, 0});
+                            props.Append(place.model, {room::kDepth - .6f, 0, z},
+                                         {0, place.turned ? kFaceBack : z * 17, 0});
                     break;
             }
+        }
         models::AddMesh(room.root, fmt::format("Props {}", line), props);
     }
 }

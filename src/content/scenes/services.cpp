@@ -18,6 +18,7 @@ namespace content {
 
 namespace {
 constexpr size_t kSdkKeyLength = 86;
+constexpr int kReviewAtOpenedRooms = 3;
 
 /// The keys read strictly at run time, and the forms their defaults must have, so that a slip in the table
 /// stops the game at start and not in play. Multipliers are above 0.
@@ -88,7 +89,10 @@ void BuildServices(engine::Scene& shell, const ServiceSettings& settings) {
     haptics->AddComponent<Fenwyn::VibroManager>();
     haptics->AddComponent<Fenwyn::DateTimeCalendarFixer>();
 
-    shell.CreateRoot("Review")->AddComponent<InAppReview>();
+    engine::Object* review = shell.CreateRoot("Review");
+    review->AddComponent<InAppReview>();
+    // Asked once, when the third room opens.
+    review->AddComponent<InAppReviewTrigger>().offerAtOpenedRooms = kReviewAtOpenedRooms;
 }
 
 }  // namespace content

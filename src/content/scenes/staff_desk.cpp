@@ -21,7 +21,9 @@ AssistantMenuTrigger& AddStaffDeskTrigger(RoomLinkHub& room) {
     auto* stand = root.GetComponentInChildren<AssistantsStand>(true);
     if (!stand) throw std::runtime_error("the room \"" + room.RoomName() + "\" has no staff desk");
     engine::Object& spot = *root.CreateChild("StaffDeskTrigger");
-    spot.SetLocalPosition(plan::kDeskPad);
+    // Where the desk's pad lies, however the room's plan is turned.
+    BuyableTriggerZone* zone = stand->buyableZone.Get();
+    spot.SetLocalPosition(zone ? root.InverseTransformPoint(zone->GetObject().Position()) : plan::kDeskPad);
     auto& capsule = spot.AddComponent<engine::CapsuleCollider>();
     capsule.isTrigger = true;
     capsule.radius = kRadius;
@@ -30,7 +32,7 @@ AssistantMenuTrigger& AddStaffDeskTrigger(RoomLinkHub& room) {
     auto& trigger = spot.AddComponent<AssistantMenuTrigger>();
     trigger._roomKey = room.RoomName();
     spot.SetActive(false);
-    if (BuyableTriggerZone* zone = stand->buyableZone.Get()) {
+    if (zone) {
         const engine::Ref<engine::Object> target(&spot);
         zone->onBought.Subscribe(&spot, [target] {
             if (target) target->SetActive(true);

@@ -44,11 +44,7 @@ const engine::Color kFiller = engine::Color::Hex("62DD45");
 const engine::Color kClaimed = engine::Color::Hex("A9B4CE");
 
 void QuestRow(engine::Object& root) {
-    auto& rect = root.AddComponent<engine::RectTransform>();
-    rect.sizeDelta = kRow;
-    auto& element = root.AddComponent<engine::LayoutElement>();
-    element.preferredWidth = kRow.x;
-    element.preferredHeight = kRow.y;
+    LaidOutRoot(root, kRow);
     auto& block = root.AddComponent<QuestBlock>();
 
     auto& face = ui::Panel(
@@ -118,16 +114,8 @@ void QuestRow(engine::Object& root) {
 }  // namespace
 
 DailyQuestsOverlay& DailyQuests(engine::Object& manager) {
-    engine::Object* container = nullptr;
-    auto& screen = MakeScreen<DailyQuestsOverlay>(manager,
-                                                  {.name = "DailyQuestsOverlay",
-                                                   .depth = depth::kWindow,
-                                                   .type = Torvik::UI::UIType::Screen,
-                                                   .intro = Torvik::UI::UIAnimationType::ScaleWithOpacity,
-                                                   .outro = Torvik::UI::UIAnimationType::Opacity,
-                                                   .duration = .3f},
-                                                  container);
-    WindowParts window = Window(*container, {.size = kCard, .title = Tr("dailyQuests_title")});
+    auto [screen, window] = MakeWindowScreen<DailyQuestsOverlay>(
+        manager, {.name = "DailyQuestsOverlay", .window = {.size = kCard, .title = Tr("dailyQuests_title")}});
     engine::Object& card = window.card;
 
     auto& counter =

@@ -49,11 +49,7 @@ const engine::Color kClaimLip = engine::Color::Hex("2A6FD1");
 
 /// One day's card, as the window's template.
 void DayCard(engine::Object& root) {
-    auto& rect = root.AddComponent<engine::RectTransform>();
-    rect.sizeDelta = kDayCard;
-    auto& element = root.AddComponent<engine::LayoutElement>();
-    element.preferredWidth = kDayCard.x;
-    element.preferredHeight = kDayCard.y;
+    LaidOutRoot(root, kDayCard);
     auto& card = root.AddComponent<DailyRewardCard>();
 
     auto& ring = ui::Panel(root, {.box = {.fill = true, .insets = glm::vec4(-2)},
@@ -121,24 +117,10 @@ void DayCard(engine::Object& root) {
 }  // namespace
 
 DailyRewardOverlay& DailyReward(engine::Object& manager) {
-    engine::Object* container = nullptr;
-    auto& screen = MakeScreen<DailyRewardOverlay>(manager,
-                                                  {.name = "DailyRewardOverlay",
-                                                   .depth = depth::kWindow,
-                                                   .type = Torvik::UI::UIType::Screen,
-                                                   .intro = Torvik::UI::UIAnimationType::ScaleWithOpacity,
-                                                   .outro = Torvik::UI::UIAnimationType::Opacity,
-                                                   .duration = .3f},
-                                                  container);
-    WindowParts window = Window(*container, {.size = kCard, .title = Tr("daily_title")});
+    auto [screen, window] = MakeWindowScreen<DailyRewardOverlay>(
+        manager, {.name = "DailyRewardOverlay", .window = {.size = kCard, .title = Tr("daily_title")}});
     engine::Object& card = window.card;
-    ui::Label(card, Tr("daily_prompt"),
-              {.box = {.size = kPrompt, .at = {0, -kPromptTop}, .anchor = TextAnchor::UpperCenter},
-               .fontSize = kPromptSize,
-               .color = palette::kInk,
-               .outline = 0,
-               .wrap = true})
-        .raycastTarget = false;
+    Prompt(card, Tr("daily_prompt"), {.size = kPrompt, .top = kPromptTop, .fontSize = kPromptSize});
 
     engine::RectTransform& view = ui::Element(
         card, "Strip", {.size = kStrip, .at = {0, -kStripTop}, .anchor = TextAnchor::UpperCenter});

@@ -30,21 +30,12 @@ const IconAtlas kStationIcons = {{"Idle", "💰"}};
 }  // namespace
 
 IdleStationOverlay& IdleStationWindow(engine::Object& manager) {
-    engine::Object* container = nullptr;
-    auto& screen = MakeScreen<IdleStationOverlay>(manager,
-                                                  {.name = "IdleStationOverlay",
-                                                   .depth = depth::kWindow,
-                                                   .type = Torvik::UI::UIType::Screen,
-                                                   .intro = Torvik::UI::UIAnimationType::ScaleWithOpacity,
-                                                   .outro = Torvik::UI::UIAnimationType::Opacity,
-                                                   .duration = .25f},
-                                                  container);
-    WindowParts window = Window(*container, {.size = kCard, .title = Tr("idlePointMenu_title")});
+    auto [screen, window] = MakeWindowScreen<IdleStationOverlay>(
+        manager, {.name = "IdleStationOverlay",
+                  .window = {.size = kCard, .title = Tr("idlePointMenu_title")},
+                  .duration = .25f});
     engine::Object& card = window.card;
-    engine::Button& close = CloseButton(card);
-    // Named for its window: the advert card's close button is the one named CloseButton.
-    close.GetObject().SetName("IdleStationClose");
-    close.onClick.Subscribe(&screen, [target = &screen] { target->Hide(); });
+    HidingCloseButton(card, screen, "IdleStationClose");
     screen.idleStationAtlas = std::make_shared<const IconAtlas>(kStationIcons);
 
     auto& disc = ui::Panel(

@@ -2,8 +2,10 @@
 // hints low on the screen (a hand that presses, drags or taps, over the words for it), and the wheel of
 // fortune's spin and reward windows under the wheel.
 
+#include "content/screens/offer_button.h"
 #include "content/screens/screen_kit.h"
 #include "content/screens/screens.h"
+#include "content/screens/shop_kit.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/object.h"
@@ -36,22 +38,30 @@ constexpr float kPrizeIcon = 150;
 constexpr float kPrizeText = 60;
 constexpr glm::vec2 kClaimButton{380, 124};
 
+constexpr float kHintHeight = kHintPill.y + kHand + 40;
+constexpr float kHintGap = 24;
+
 struct HintLook {
     TutorialType type;
     const char* glyph;
     const char* term;
+    /// Hints of one game that can show together stand one above the other.
+    int row;
 };
-constexpr HintLook kHints[] = {{TutorialType::PressAndHold, "👆", "hint_pressAndHold"},
-                               {TutorialType::DragToMove, "👉", "hint_dragToMove"},
-                               {TutorialType::Tap, "👆", "hint_tap"}};
+constexpr HintLook kHints[] = {{TutorialType::PressAndHold, "👆", "hint_pressAndHold", 0},
+                               {TutorialType::DragToMove, "👉", "hint_dragToMove", 0},
+                               {TutorialType::Tap, "👆", "hint_tap", 1}};
 
 UniversalActionTutor& Hint(engine::Object& parent, const HintLook& look) {
-    engine::Object& hint =
-        ui::Element(parent, "Hint",
-                    {.size = {kHintPill.x, kHintPill.y + kHand + 40}, .anchor = TextAnchor::LowerCenter})
-            .GetObject();
-    auto& tutor = hint.AddComponent<UniversalActionTutor>();
-    tutor.tutorialType = look.type;
+    engine::Object& hint = ui::Element(parent, "Hint",
+                                       {.size = {kHintPill.x, kHintHeight},
+                                        .at = {0, static_cast<float>(look.row) * (kHintHeight + kHintGap)},
+                                        .anchor = TextAnchor::LowerCenter})
+                               .GetObject();
+    UniversalActionTutor& tutor =
+        look.type == TutorialType::PressAndHold ? hint.AddComponent<PressAndHoldActionTutor>()
+        : look.type == TutorialType::DragToMove ? hint.AddComponent<DragToMoveActionTutor>()
+                                                : hint.AddComponent<UniversalActionTutor>();
     auto& pill = ui::Pill(hint, {.size = kHintPill, .anchor = TextAnchor::LowerCenter});
     pill.raycastTarget = false;
     ui::Label(pill.GetObject(), Tr(look.term),
@@ -99,8 +109,8 @@ engine::Object& Card(engine::Object& parent, const char* name, glm::vec2 size, c
 
 MinigamesOverlay& MinigameOverlay(engine::Object& manager) {
     engine::Object* container = nullptr;
-    auto& screen = MakeScreen<MinigamesOverlay>(
-        manager, {.name = "MinigamesOverlay", .depth = depth::kHud, .letsTouchesThrough = true}, container);
+    auto& screen =
+        MakeScreen<MinigamesOverlay>(manager, {.name = "MinigamesOverlay", .depth = depth::kHud}, container);
     engine::Object& corner = ui::Element(*container, "Corner",
                                          {.size = {1, 1},
                                           .at = {-kCloseFromRight - 31, -kCloseFromTop + 31},
@@ -109,6 +119,9 @@ MinigamesOverlay& MinigameOverlay(engine::Object& manager) {
     engine::Button& close = CloseButton(corner);
     close.GetObject().SetName("MinigameCloseButton");
     close.onClick.Subscribe(&screen, &MinigamesOverlay::Close);
+    // Touches go on to the game, except on the close button: a screen that let every touch through would
+    // let this one through too.
+    LetTouchesThroughBetweenButtons(*container);
     return screen;
 }
 
@@ -135,10 +148,11 @@ WheelOfFortuneOverlay& WheelScreen(engine::Object& manager) {
                                                      container);
     engine::Object& spin = Card(*container, "SpinWindow", kSpinCard, Tr("wheel_title"));
     screen._spinWindowCG = &spin.AddComponent<engine::CanvasGroup>();
+    // It shows what the spin will take: a ticket, or an advert.
     engine::Button& spinButton =
-        ui::PushButton(spin, "🎫 " + Tr("wheel_spin"),
-                       {.box = {.size = kSpinButton, .at = {0, 44}, .anchor = TextAnchor::LowerCenter},
-                        .fontSize = kSpinText});
+        OfferButton(spin, Tr("wheel_spin"),
+                    {.size = kSpinButton, .at = {0, 44}, .anchor = TextAnchor::LowerCenter}, kSpinText)
+            .button;
     spinButton.GetObject().SetName("SpinButton");
     spinButton.onClick.Subscribe(&screen, &WheelOfFortuneOverlay::SpinButtonHandler);
     screen._spinButton = &spinButton;
@@ -153,7 +167,7 @@ WheelOfFortuneOverlay& WheelScreen(engine::Object& manager) {
     icon.raycastTarget = false;
     screen._rewardIcon = &icon;
     engine::Text& description = ui::Label(reward, "",
-                                          {.box = {.size = {380, LineBox(kPrizeText, 5)}, .at = {90, 20}},
+                                          {.box = {.size = {350, LineBox(kPrizeText, 5)}, .at = {115, 20}},
                                            .fontSize = kPrizeText,
                                            .outline = 5,
                                            .align = TextAnchor::MiddleLeft});

@@ -30,16 +30,8 @@ constexpr float kOfferBottom = 70;
 }  // namespace
 
 MoneyCaseOverlay& MoneyCase(engine::Object& manager) {
-    engine::Object* container = nullptr;
-    auto& screen = MakeScreen<MoneyCaseOverlay>(manager,
-                                                {.name = "MoneyCaseOverlay",
-                                                 .depth = depth::kWindow,
-                                                 .type = Torvik::UI::UIType::Screen,
-                                                 .intro = Torvik::UI::UIAnimationType::ScaleWithOpacity,
-                                                 .outro = Torvik::UI::UIAnimationType::Opacity,
-                                                 .duration = .3f},
-                                                container);
-    WindowParts window = Window(*container, {.size = kCard, .title = Tr("moneyCase_title")});
+    auto [screen, window] = MakeWindowScreen<MoneyCaseOverlay>(
+        manager, {.name = "MoneyCaseOverlay", .window = {.size = kCard, .title = Tr("moneyCase_title")}});
     engine::Object& card = window.card;
     Icon(card, "💼", {.size = {kCaseIcon * kIconAspect, kCaseIcon}, .at = {0, kCaseAt}}).raycastTarget = false;
     Icon(card, "💵", {.size = {kCashIcon * kIconAspect, kCashIcon}, .at = {kCaseIcon * 0.42f, kCaseAt - 50}})
@@ -58,10 +50,7 @@ MoneyCaseOverlay& MoneyCase(engine::Object& manager) {
     offer.button.onClick.Subscribe(&screen, &MoneyCaseOverlay::OnAdButtonPressed);
     screen._adButton = &offer.button;
 
-    engine::Button& close = CloseButton(card);
-    // Names of their own: the playtests find what they tap by name.
-    close.GetObject().SetName("MoneyCaseCloseButton");
-    close.onClick.Subscribe(&screen, [target = &screen] { target->Hide(); });
+    HidingCloseButton(card, screen, "MoneyCaseCloseButton");
     return screen;
 }
 

@@ -35,33 +35,20 @@ constexpr float kNoThanksBottom = 50;
 constexpr float kNoThanksText = 38;
 /// The plain choice waits below the screen until it rises.
 constexpr glm::vec2 kNoThanksStart{0, -1400};
-const engine::Color kLaterInk = engine::Color::Hex("7A86A8");
 
 }  // namespace
 
 OfflineIncomeOverlay& OfflineIncome(engine::Object& manager) {
-    engine::Object* container = nullptr;
-    auto& screen = MakeScreen<OfflineIncomeOverlay>(manager,
-                                                    {.name = "OfflineIncomeOverlay",
-                                                     .depth = depth::kWindow,
-                                                     .type = Torvik::UI::UIType::Screen,
-                                                     .intro = Torvik::UI::UIAnimationType::Opacity,
-                                                     .outro = Torvik::UI::UIAnimationType::Opacity,
-                                                     .duration = .3f},
-                                                    container);
-    WindowParts window = Window(*container, {.size = kCard, .title = Tr("offline_title")});
+    auto [screen, window] = MakeWindowScreen<OfflineIncomeOverlay>(
+        manager, {.name = "OfflineIncomeOverlay",
+                  .window = {.size = kCard, .title = Tr("offline_title")},
+                  .intro = Torvik::UI::UIAnimationType::Opacity});
     engine::Object& card = window.card;
     screen._window = card.GetComponent<engine::RectTransform>();
     screen._windowStartSize = kStartCard;
     screen._windowNormalSize = kCard;
 
-    ui::Label(card, Tr("offline_prompt"),
-              {.box = {.size = kPrompt, .at = {0, -kPromptTop}, .anchor = TextAnchor::UpperCenter},
-               .fontSize = kPromptSize,
-               .color = palette::kInk,
-               .outline = 0,
-               .wrap = true})
-        .raycastTarget = false;
+    Prompt(card, Tr("offline_prompt"), {.size = kPrompt, .top = kPromptTop, .fontSize = kPromptSize});
 
     auto& pill = ui::Pill(card, {.size = kEarnPill, .at = {kEarnIcon * 0.25f, kEarnAt}});
     pill.GetObject().SetName("Earned");
@@ -98,14 +85,12 @@ OfflineIncomeOverlay& OfflineIncome(engine::Object& manager) {
         ui::Element(card, "NoThanksPlace",
                     {.size = kNoThanks, .at = {0, kNoThanksBottom}, .anchor = TextAnchor::LowerCenter})
             .GetObject();
-    engine::Text& later =
-        ui::Label(place, Tr("offline_noThanks"),
-                  {.box = {.size = kNoThanks}, .fontSize = kNoThanksText, .color = kLaterInk, .outline = 0});
-    later.GetObject().SetName("OfflineNoThanksButton");
-    auto& laterButton = later.GetObject().AddComponent<engine::Button>();
+    engine::Button& laterButton =
+        QuietButton(place, Tr("offline_noThanks"), {.size = kNoThanks}, kNoThanksText);
+    laterButton.GetObject().SetName("OfflineNoThanksButton");
     laterButton.onClick.Subscribe(&screen, &OfflineIncomeOverlay::NoThanksButtonHandler);
     screen._noThanksButton = &laterButton;
-    screen._noThanksButtonTransform = &later.GetRectTransform();
+    screen._noThanksButtonTransform = laterButton.GetObject().GetComponent<engine::RectTransform>();
     screen._noThanksButtonStartPosition = kNoThanksStart;
     return screen;
 }

@@ -34,7 +34,6 @@ constexpr glm::vec2 kLaterButton{320, 70};
 constexpr float kLaterBottom = 40;
 constexpr float kLaterText = 38;
 const engine::Color kEmptyStar = engine::Color::Hex("C9D1E3");
-const engine::Color kLaterInk = engine::Color::Hex("7A86A8");
 constexpr const char* kStar = "⭐";
 /// An unlit star is a plain glyph, which takes a tint; the lit one is the colour emoji laid over it.
 constexpr const char* kUnlitStar = "★";
@@ -49,6 +48,7 @@ engine::Button& Star(engine::Object& card, InAppReviewOverlay& screen, int index
                                      .outline = 0,
                                      .bestFit = false});
     empty.GetObject().SetName(fmt::format("Star {}", index + 1));
+    empty.raycastTarget = true;  // a label takes no touch of its own
     engine::Text& gold = Icon(empty.GetObject(), kStar, {.size = {kStarSize * kIconAspect, kStarSize}});
     gold.GetObject().SetName("Gold");
     gold.raycastTarget = false;
@@ -61,23 +61,14 @@ engine::Button& Star(engine::Object& card, InAppReviewOverlay& screen, int index
 }  // namespace
 
 InAppReviewOverlay& ReviewPrompt(engine::Object& manager) {
-    engine::Object* container = nullptr;
-    auto& screen = MakeScreen<InAppReviewOverlay>(manager,
-                                                  {.name = "InAppReviewOverlay",
-                                                   .depth = depth::kWindow,
-                                                   .type = Torvik::UI::UIType::Screen,
-                                                   .intro = Torvik::UI::UIAnimationType::Opacity,
-                                                   .duration = .25f},
-                                                  container);
-    WindowParts window = Window(*container, {.size = kCard, .title = Tr("review_title")});
+    auto [screen, window] =
+        MakeWindowScreen<InAppReviewOverlay>(manager, {.name = "InAppReviewOverlay",
+                                                       .window = {.size = kCard, .title = Tr("review_title")},
+                                                       .intro = Torvik::UI::UIAnimationType::Opacity,
+                                                       .outro = Torvik::UI::UIAnimationType::Instantly,
+                                                       .duration = .25f});
     engine::Object& card = window.card;
-    ui::Label(card, Tr("review_prompt"),
-              {.box = {.size = kPrompt, .at = {0, -kPromptTop}, .anchor = TextAnchor::UpperCenter},
-               .fontSize = kPromptSize,
-               .color = palette::kInk,
-               .outline = 0,
-               .wrap = true})
-        .raycastTarget = false;
+    Prompt(card, Tr("review_prompt"), {.size = kPrompt, .top = kPromptTop, .fontSize = kPromptSize});
     for (int i = 0; i < InAppReviewOverlay::kStars; ++i) Star(card, screen, i);
 
     engine::Text& face =
@@ -95,14 +86,10 @@ InAppReviewOverlay& ReviewPrompt(engine::Object& manager) {
     rate.onClick.Subscribe(&screen, &InAppReviewOverlay::OnRateTapped);
     screen._rateButton = &rate;
 
-    engine::Text& later =
-        ui::Label(card, Tr("review_later"),
-                  {.box = {.size = kLaterButton, .at = {0, kLaterBottom}, .anchor = TextAnchor::LowerCenter},
-                   .fontSize = kLaterText,
-                   .color = kLaterInk,
-                   .outline = 0});
-    later.GetObject().SetName("MaybeLaterButton");
-    auto& laterButton = later.GetObject().AddComponent<engine::Button>();
+    engine::Button& laterButton = QuietButton(
+        card, Tr("review_later"),
+        {.size = kLaterButton, .at = {0, kLaterBottom}, .anchor = TextAnchor::LowerCenter}, kLaterText);
+    laterButton.GetObject().SetName("MaybeLaterButton");
     laterButton.onClick.Subscribe(&screen, &InAppReviewOverlay::OnMaybeLaterTapped);
     screen._maybeLaterButton = &laterButton;
     return screen;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/localization.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 
@@ -12,6 +14,8 @@ namespace content::screens {
 
 ScreenParts MakeScreenObject(engine::Object& manager, const ScreenSettings& settings) {
     engine::Canvas& canvas = engine::ui::ScreenCanvas(settings.name, settings.depth, &manager);
+    // The screens are laid out for a phone held upright; on a landscape window they keep their full height.
+    canvas.expandToFit = true;
     engine::Object& object = canvas.GetObject();
     engine::CanvasGroup& group = object.AddComponent<engine::CanvasGroup>();
     group.blocksRaycasts = !settings.letsTouchesThrough;
@@ -106,6 +110,40 @@ WindowParts Window(engine::Object& container, const WindowLook& look) {
                           {.box = {.fill = true, .insets = {28, 6, 28, 10}}, .fontSize = kRibbonText});
     title.raycastTarget = false;
     return {dim.GetObject(), card.GetObject(), title};
+}
+
+engine::Button& HidingCloseButton(engine::Object& card, Torvik::UI::UIController& screen, const char* name) {
+    engine::Button& close = CloseButton(card);
+    close.GetObject().SetName(name);
+    close.onClick.Subscribe(&screen, [target = &screen] { target->Hide(); });
+    return close;
+}
+
+engine::Text& Prompt(engine::Object& card, const std::string& text, const PromptLook& look) {
+    engine::Text& prompt = engine::ui::Label(
+        card, text,
+        {.box = {.size = look.size, .at = {0, -look.top}, .anchor = engine::TextAnchor::UpperCenter},
+         .fontSize = look.fontSize,
+         .color = palette::kInk,
+         .outline = 0,
+         .wrap = true});
+    prompt.raycastTarget = false;
+    return prompt;
+}
+
+engine::Button& QuietButton(engine::Object& parent, const std::string& text, const engine::ui::Box& box,
+                            float fontSize) {
+    engine::Text& words = engine::ui::Label(
+        parent, text, {.box = box, .fontSize = fontSize, .color = palette::kQuietInk, .outline = 0});
+    words.raycastTarget = true;  // a label takes no touch of its own
+    return words.GetObject().AddComponent<engine::Button>();
+}
+
+void LaidOutRoot(engine::Object& root, glm::vec2 size) {
+    root.AddComponent<engine::RectTransform>().sizeDelta = size;
+    auto& element = root.AddComponent<engine::LayoutElement>();
+    element.preferredWidth = size.x;
+    element.preferredHeight = size.y;
 }
 
 }  // namespace content::screens

@@ -29,6 +29,8 @@ inline const engine::Color kToast = engine::Color::Hex("1E2747", 0.92f);
 inline const engine::Color kDim = engine::Color::Hex("1E2747", 0.78f);
 inline const engine::Color kRibbon = engine::Color::Hex("3D9BFF");
 inline const engine::Color kRibbonLip = engine::Color::Hex("2A6FD1");
+/// The ink of a window's quiet second choice ("maybe later", "no thanks").
+inline const engine::Color kQuietInk = engine::Color::Hex("7A86A8");
 }  // namespace palette
 
 /// Depths of the screens, bottom to top: each screen is its own canvas, so showing one never lifts it over
@@ -109,6 +111,52 @@ struct WindowLook {
 WindowParts Window(engine::Object& container, const WindowLook& look);
 /// The round white close button on the card's upper right corner.
 engine::Button& CloseButton(engine::Object& card);
+/// The close button of a window that only hides it, named for its window (the playtests find what they tap
+/// by name, and the advert card's close button is the one named CloseButton).
+engine::Button& HidingCloseButton(engine::Object& card, Torvik::UI::UIController& screen, const char* name);
+
+/// A window on a screen of its own: the screen at the window depth, kept by the manager as the last one
+/// opened, and the card on it.
+struct WindowScreenLook {
+    std::string name;
+    WindowLook window;
+    Torvik::UI::UIAnimationType intro = Torvik::UI::UIAnimationType::ScaleWithOpacity;
+    Torvik::UI::UIAnimationType outro = Torvik::UI::UIAnimationType::Opacity;
+    float duration = 0.3f;
+};
+template <class T>
+struct WindowScreen {
+    T& screen;
+    WindowParts window;
+};
+template <class T>
+WindowScreen<T> MakeWindowScreen(engine::Object& manager, const WindowScreenLook& look) {
+    engine::Object* container = nullptr;
+    T& screen = MakeScreen<T>(manager,
+                              {.name = look.name,
+                               .depth = depth::kWindow,
+                               .type = Torvik::UI::UIType::Screen,
+                               .intro = look.intro,
+                               .outro = look.outro,
+                               .duration = look.duration},
+                              container);
+    return {screen, Window(*container, look.window)};
+}
+
+/// The words under a window's ribbon: ink on the card, wrapped, hanging `top` below the card's top.
+struct PromptLook {
+    glm::vec2 size{600, 120};
+    float top = 100;
+    float fontSize = 40;
+};
+engine::Text& Prompt(engine::Object& card, const std::string& text, const PromptLook& look);
+
+/// A window's quiet second choice: grey words that take a tap.
+engine::Button& QuietButton(engine::Object& parent, const std::string& text, const engine::ui::Box& box,
+                            float fontSize);
+
+/// The root of a row or card template laid out by its list: its size, also as the size it asks for.
+void LaidOutRoot(engine::Object& root, glm::vec2 size);
 
 /// An icon from the icon font, as large as fits its box: a picture, so no outline, and it never takes a
 /// touch.

@@ -44,14 +44,6 @@ constexpr float kNameSize = 30;
 
 const IconAtlas kUpgradeIcons = {{"Magnet", "🧲"}, {"Cash", "💵"}, {"Speed", "👟"}, {"Pickup", "🤲"}};
 
-/// Named for its window: the advert card's close button is the one named CloseButton.
-engine::Button& Close(engine::Object& card, Torvik::UI::UIController& screen, const char* name) {
-    engine::Button& close = CloseButton(card);
-    close.GetObject().SetName(name);
-    close.onClick.Subscribe(&screen, [target = &screen] { target->Hide(); });
-    return close;
-}
-
 /// A skin's tile: its model turning on a disc and its name, or a padlock while it is not owned. A tap on an
 /// owned tile wears it.
 UniversalShopBlock& SkinTile(engine::Object& parent, const Skin& skin, glm::vec2 at, engine::World& world) {
@@ -132,17 +124,11 @@ UniversalShopBlock& SkinTile(engine::Object& parent, const Skin& skin, glm::vec2
 }  // namespace
 
 PlayerShopOverlay& UpgradeShop(engine::Object& manager) {
-    engine::Object* container = nullptr;
-    auto& screen = MakeScreen<PlayerShopOverlay>(manager,
-                                                 {.name = "PlayerShopOverlay",
-                                                  .depth = depth::kWindow,
-                                                  .type = Torvik::UI::UIType::Screen,
-                                                  .intro = Torvik::UI::UIAnimationType::ScaleWithOpacity,
-                                                  .outro = Torvik::UI::UIAnimationType::Opacity,
-                                                  .duration = .25f},
-                                                 container);
-    WindowParts window = Window(*container, {.size = kUpgradeCard, .title = Tr("upgrMenu_title")});
-    Close(window.card, screen, "UpgradeShopClose");
+    auto [screen, window] = MakeWindowScreen<PlayerShopOverlay>(
+        manager, {.name = "PlayerShopOverlay",
+                  .window = {.size = kUpgradeCard, .title = Tr("upgrMenu_title")},
+                  .duration = .25f});
+    HidingCloseButton(window.card, screen, "UpgradeShopClose");
     screen._playerShopAtlas = std::make_shared<const IconAtlas>(kUpgradeIcons);
     for (int i = 0; i < 4; ++i) {
         UniversalShopBlock& block =
@@ -158,18 +144,12 @@ PlayerShopOverlay& UpgradeShop(engine::Object& manager) {
 }
 
 SkinShopOverlay& SkinShop(engine::Object& manager) {
-    engine::Object* container = nullptr;
-    auto& screen = MakeScreen<SkinShopOverlay>(manager,
-                                               {.name = "SkinShopOverlay",
-                                                .depth = depth::kWindow,
-                                                .type = Torvik::UI::UIType::Screen,
-                                                .intro = Torvik::UI::UIAnimationType::ScaleWithOpacity,
-                                                .outro = Torvik::UI::UIAnimationType::Opacity,
-                                                .duration = .25f},
-                                               container);
-    WindowParts window = Window(*container, {.size = kSkinCard, .title = Tr("skinMenu_title"), .lift = 0});
+    auto [screen, window] = MakeWindowScreen<SkinShopOverlay>(
+        manager, {.name = "SkinShopOverlay",
+                  .window = {.size = kSkinCard, .title = Tr("skinMenu_title"), .lift = 0},
+                  .duration = .25f});
     screen.shadow = &window.dim;
-    screen.closeButton = &Close(window.card, screen, "SkinShopClose").GetObject();
+    screen.closeButton = &HidingCloseButton(window.card, screen, "SkinShopClose").GetObject();
 
     engine::Object& card = window.card;
     auto& stand = ui::Panel(card, {.box = {.size = kStand,

@@ -71,10 +71,7 @@ AssistantsShopOverlay& StaffScreen(engine::Object& manager) {
     cardBox->SetAnchors({.5f, 0}, {.5f, 0});
     cardBox->pivot = {.5f, 0};
     cardBox->SetAnchoredPosition({0, kCardBottom});
-    engine::Button& close = CloseButton(card);
-    // Named for its window: the advert card's close button is the one named CloseButton.
-    close.GetObject().SetName("StaffClose");
-    close.onClick.Subscribe(&screen, [target = &screen] { target->Hide(); });
+    HidingCloseButton(card, screen, "StaffClose");
 
     screen._activeTabColor = kActiveTab;
     screen._inactiveTabColor = kInactiveTab;

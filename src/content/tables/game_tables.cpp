@@ -96,6 +96,12 @@ void ReadWorld(const TableFile& table, std::shared_ptr<LevelsPreset> levels, Gam
                         {BunkSaveKeyFiller::KeyOf(room.identifier, line * into.bunksPerLine + b), {}});
                 room.lines.push_back(std::move(lineModel));
             }
+            if (table.Has(roomKey + ".minigame")) {
+                const std::string game = table.String(roomKey + ".minigame");
+                if (std::find(kRoomMinigames.begin(), kRoomMinigames.end(), game) == kRoomMinigames.end())
+                    table.Fail(roomKey + ".minigame", "\"syringe\" or \"seams\"");
+                room.lines.back().minigames.push_back({game, {}});
+            }
             into.names->sectors.push_back({room.identifier, table.Int(roomKey + ".sector", 0, 1000)});
             level.rooms.push_back(std::move(room));
         }

@@ -30,6 +30,9 @@ constexpr int kOpenedRoomsRows = 14;
 inline const std::vector<std::string> kPlayerUpgrades = {"MagnetUpgrade", "CashUpgrade", "SpeedUpgrade",
                                                          "PickupUpgrade"};
 
+/// The minigames that a room of the world table may have, played at a spot in its last line.
+inline const std::vector<std::string> kRoomMinigames = {"syringe", "seams"};
+
 struct GameTables {
     std::shared_ptr<ModelContainer> world;
     std::shared_ptr<GameNamesAndIndexesData> names;

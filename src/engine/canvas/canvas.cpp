@@ -27,7 +27,10 @@ float Canvas::ScaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match)
 
 float Canvas::ScaleFactor() const {
     if (renderMode == RenderMode::WorldSpace) return worldPixelsPerUnit;
-    return ScaleFactorFor(CanvasSystem::Get().ScreenSize(), referenceResolution, matchWidthOrHeight);
+    const glm::vec2 screen = CanvasSystem::Get().ScreenSize();
+    if (expandToFit && referenceResolution.x > 0 && referenceResolution.y > 0 && screen.x > 0 && screen.y > 0)
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+    return ScaleFactorFor(screen, referenceResolution, matchWidthOrHeight);
 }
 
 bool Canvas::IsRoot() const {
@@ -133,17 +136,25 @@ void CanvasSystem::UpdateLayout() {
 
 const std::vector<CanvasDrawList>& CanvasSystem::BuildDrawLists() {
     Walk(true);
+    for (const ListSource& source : _sources) GuardPath("interface list", [&] { source(_lists); });
     _texts->Collect(_pass, _textures);
     return _lists;
 }
-
-namespace {
 
 glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
     return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
 }
 
-}  // namespace
+glm::vec4 ScreenBox(const Rect& rect, const glm::mat4& matrix) {
+    glm::vec4 box{1e9f, 1e9f, -1e9f, -1e9f};
+    const glm::vec2 corners[4] = {
+        rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}};
+    for (const glm::vec2& c : corners) {
+        const glm::vec2 p = glm::vec2(matrix * glm::vec4(c, 0, 1));
+        box = {std::min(box.x, p.x), std::min(box.y, p.y), std::max(box.z, p.x), std::max(box.w, p.y)};
+    }
+    return box;
+}
 
 /// One walk over every canvas tree: layout, matrices, raycast targets and, when asked, quads.
 class LayoutPass {
@@ -260,17 +271,6 @@ private:
         return base > 0 ? drawn / base : 1;
     }
 
-    static glm::vec4 ScreenBox(const Rect& rect, const glm::mat4& matrix) {
-        glm::vec4 box{1e9f, 1e9f, -1e9f, -1e9f};
-        const glm::vec2 corners[4] = {
-            rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}};
-        for (const glm::vec2& c : corners) {
-            const glm::vec2 p = glm::vec2(matrix * glm::vec4(c, 0, 1));
-            box = {std::min(box.x, p.x), std::min(box.y, p.y), std::max(box.z, p.x), std::max(box.w, p.y)};
-        }
-        return box;
-    }
-
     CanvasSystem& _system;
     bool _emit;
     Canvas* _canvas = nullptr;
@@ -305,7 +305,12 @@ void CanvasSystem::Walk(bool emit) {
     for (int i : order) _lists.push_back(std::move(pass.lists[static_cast<size_t>(i)].list));
 }
 
+bool CanvasSystem::IsCovered(glm::vec2 screen) const {
+    return std::any_of(_covers.begin(), _covers.end(), [&](const Cover& cover) { return cover(screen); });
+}
+
 std::vector<CanvasHit> CanvasSystem::Raycast(glm::vec2 screen) const {
+    if (IsCovered(screen)) return {};
     // Screen canvases lie over world ones; within them the later drawn is on top.
     struct Found {
         const Target* target;

@@ -3,6 +3,7 @@
 // reference resolution; a world canvas sits in 3D and its elements are drawn at their world positions.
 // CanvasSystem (one per run) lays out every canvas, finds what lies under a point and builds the draw lists.
 
+#include <functional>
 #include <glm/mat4x4.hpp>
 #include <memory>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     glm::vec2 referenceResolution{828, 1792};
     /// 0 scales with the width, 1 with the height, between them on a logarithmic blend.
     float matchWidthOrHeight = 0.5f;
+    /// Scales so that the whole reference resolution fits on the screen (the blend is then unused): on a
+    /// screen of another shape the canvas grows along the longer side instead of cutting the shorter.
+    bool expandToFit = false;
     /// Text pixels per canvas unit on a world canvas.
     float worldPixelsPerUnit = 2;
 
@@ -83,6 +87,16 @@ public:
     /// Topmost first; stops after the first element that does not let touches through.
     std::vector<CanvasHit> Raycast(glm::vec2 screen) const;
 
+    /// Another interface that draws through the same renderer and shares the text bitmaps: it appends its
+    /// lists after the canvases' at every drawing, for the rest of the run.
+    using ListSource = std::function<void(std::vector<CanvasDrawList>& lists)>;
+    void AddListSource(ListSource source) { _sources.push_back(std::move(source)); }
+    /// Such an interface lies over the canvases for pointers: where it finds something of its own, no
+    /// canvas is hit, and the point counts as over the interface.
+    using Cover = std::function<bool(glm::vec2 screen)>;
+    void AddCover(Cover cover) { _covers.push_back(std::move(cover)); }
+    bool IsCovered(glm::vec2 screen) const;
+
     TextCache& Texts() { return *_texts; }
     /// Bumped at every layout pass.
     uint64_t Pass() const { return _pass; }
@@ -114,12 +128,18 @@ private:
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Target> _targets;
     std::vector<CanvasDrawList> _lists;
+    std::vector<ListSource> _sources;
+    std::vector<Cover> _covers;
     std::unique_ptr<TextCache> _texts;
     TextureFactory* _textures = nullptr;
     glm::mat4 _viewProjection{1};
     uint64_t _pass = 0;
     bool _hooked = false;
 };
+
+/// Clip rectangles (x0, y0, x1, y1): their overlap, and the box a rectangle covers through a matrix.
+glm::vec4 Intersect(glm::vec4 a, glm::vec4 b);
+glm::vec4 ScreenBox(const Rect& rect, const glm::mat4& matrix);
 
 /// What a graphic draws into: transforms its quads from the element's space to the canvas output.
 struct DrawContext {

@@ -68,6 +68,7 @@ void EventSystem::Process() {
         const size_t index = static_cast<size_t>(it - _presses.begin());
         _presses[index].seen = true;
         _presses[index].hits = canvas.Raycast(pointer.position);
+        _presses[index].covered = canvas.IsCovered(pointer.position);
         PointerEventData event{pointer.id, pointer.position, pointer.position - _presses[index].last,
                                pointer.pressPosition};
         _presses[index].last = pointer.position;
@@ -157,8 +158,8 @@ void EventSystem::End(Press& press, const PointerEventData& event) {
 bool EventSystem::IsPointerOverUI(int pointerId) const {
     for (const Press& p : _presses)
         if (p.id == pointerId)
-            return std::any_of(p.hits.begin(), p.hits.end(),
-                               [](const CanvasHit& h) { return !h.passThrough; });
+            return p.covered || std::any_of(p.hits.begin(), p.hits.end(),
+                                            [](const CanvasHit& h) { return !h.passThrough; });
     return false;
 }
 
@@ -168,6 +169,7 @@ bool EventSystem::IsPointerOverUI() const {
 }
 
 bool EventSystem::IsPointOverUI(glm::vec2 screen) const {
+    if (CanvasSystem::Get().IsCovered(screen)) return true;
     const std::vector<CanvasHit> hits = CanvasSystem::Get().Raycast(screen);
     return std::any_of(hits.begin(), hits.end(), [](const CanvasHit& h) { return !h.passThrough; });
 }

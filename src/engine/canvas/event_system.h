@@ -71,6 +71,7 @@ private:
         glm::vec2 last{0};
         std::vector<Target> targets;
         std::vector<CanvasHit> hits;
+        bool covered = false;  // by an interface over the canvases
         bool seen = false;
     };
 

@@ -18,13 +18,9 @@ glm::vec2 Edge(const Rect& box, float angle) {
     return c + d * std::min(tx, ty);
 }
 
-}  // namespace
-
-glm::vec2 Image::PreferredSize() {
-    return sprite.Valid() ? sprite.size : glm::vec2(-1, -1);
-}
-
-void Image::EmitShape(DrawContext& context, const Rect& box, const Color& c, bool main) {
+void EmitShape(DrawContext& context, const Rect& box, const PictureLook& look, const Color& c, bool main) {
+    const auto& [sprite, type, fillMethod, fillAmount, fillOrigin, fillClockwise, preserveAspect,
+                 cornerRadius, borderWidth, borderColor, lip, lipColor] = look;
     const glm::vec4 uv = sprite.Valid() ? sprite.uv : glm::vec4(0, 0, 1, 1);
     const TextureHandle texture = main ? sprite.texture : 0;
     const bool shaped = cornerRadius > 0 || (main && borderWidth > 0);
@@ -90,9 +86,15 @@ void Image::EmitShape(DrawContext& context, const Rect& box, const Color& c, boo
     }
 }
 
-void Image::Emit(DrawContext& context) {
-    Rect box = context.rect;
-    if (preserveAspect && sprite.Valid() && sprite.size.x > 0 && sprite.size.y > 0) {
+}  // namespace
+
+glm::vec2 Image::PreferredSize() {
+    return sprite.Valid() ? sprite.size : glm::vec2(-1, -1);
+}
+
+void EmitPicture(DrawContext& context, Rect box, const PictureLook& look, const Color& color) {
+    const Sprite& sprite = look.sprite;
+    if (look.preserveAspect && sprite.Valid() && sprite.size.x > 0 && sprite.size.y > 0) {
         const float aspect = sprite.size.x / sprite.size.y;
         glm::vec2 size = box.size;
         if (size.x / std::max(size.y, 1e-6f) > aspect)
@@ -101,8 +103,9 @@ void Image::Emit(DrawContext& context) {
             size.y = size.x / aspect;
         box = {box.min + (box.size - size) * 0.5f, size};
     }
-    if (lip > 0) EmitShape(context, {{box.min.x, box.min.y - lip}, box.size}, lipColor, false);
-    EmitShape(context, box, color, true);
+    if (look.lip > 0)
+        EmitShape(context, {{box.min.x, box.min.y - look.lip}, box.size}, look, look.lipColor, false);
+    EmitShape(context, box, look, color, true);
 }
 
 }  // namespace engine

@@ -9,9 +9,9 @@ namespace engine {
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-class Image : public Graphic {
-public:
-    // Set by the scene.
+/// What a picture draws: a texture region, or a rounded shape with a border and a lip under it, whole or
+/// filled in part. Images and the widget toolkit's sprites both draw through EmitPicture.
+struct PictureLook {
     Sprite sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -29,12 +29,15 @@ public:
     /// Height of the ledge drawn under the shape, in canvas units, and its colour.
     float lip = 0;
     Color lipColor = Color::Hex("2FA533");
+};
 
+/// Draws a picture over the box of the context's element space.
+void EmitPicture(DrawContext& context, Rect box, const PictureLook& look, const Color& color);
+
+class Image : public Graphic, public PictureLook {
+public:
     glm::vec2 PreferredSize() override;
-    void Emit(DrawContext& context) override;
-
-private:
-    void EmitShape(DrawContext& context, const Rect& box, const Color& c, bool main);
+    void Emit(DrawContext& context) override { EmitPicture(context, context.rect, *this, color); }
 };
 
 }  // namespace engine

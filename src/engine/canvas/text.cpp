@@ -29,7 +29,10 @@ float Text::PixelsPerUnit() const {
     return canvas ? canvas->ScaleFactor() : 1.f;
 }
 
-const Text::Shaped& Text::Shape(float scale, glm::vec2 box) {
+const TextBlock::Shaped& TextBlock::Shape(const std::string& content, const TextLook& look,
+                                          const Color& color, float scale, glm::vec2 box) {
+    const auto& [fontSize, alignment, wrap, richText, bestFit, outlineColor, outlineWidth, lineSpacing] =
+        look;
     text::Style style;
     style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
     style.tagScale = scale;
@@ -40,30 +43,29 @@ const Text::Shaped& Text::Shape(float scale, glm::vec2 box) {
     style.wrapWidth = wrap ? std::max(box.x * scale, 1.f) : 0.f;
     style.rich = richText;
     style.lineSpacing = lineSpacing;
-    std::string key = KeyOf(_text, style, box * scale, bestFit);
+    std::string key = KeyOf(content, style, box * scale, bestFit);
     if (key == _shaped.key) return _shaped;
     if (bestFit) {
-        const int px = text::FitPixelSize(_text, style, box * scale);
+        const int px = text::FitPixelSize(content, style, box * scale);
         style.tagScale *= static_cast<float>(px) / static_cast<float>(style.pixelSize);
         style.pixelSize = px;
     }
-    _shaped.layout = text::Lay(_text, style);
+    _shaped.layout = text::Lay(content, style);
     _shaped.style = style;
     _shaped.key = std::move(key);
     return _shaped;
 }
 
-glm::vec2 Text::PreferredSize() {
-    const float scale = PixelsPerUnit();
+glm::vec2 TextBlock::PreferredSize(const std::string& content, const TextLook& look, float scale) {
     text::Style style;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(look.fontSize * scale)));
     style.tagScale = scale;
-    style.outline = outlineWidth * scale;
-    style.rich = richText;
-    style.lineSpacing = lineSpacing;
-    std::string key = KeyOf(_text, style, {0, 0}, false);
+    style.outline = look.outlineWidth * scale;
+    style.rich = look.richText;
+    style.lineSpacing = look.lineSpacing;
+    std::string key = KeyOf(content, style, {0, 0}, false);
     if (key != _preferred.key) {
-        _preferred.layout = text::Lay(_text, style);
+        _preferred.layout = text::Lay(content, style);
         _preferred.key = std::move(key);
     }
     const float pad = 2 * std::ceil(style.outline);
@@ -71,21 +73,27 @@ glm::vec2 Text::PreferredSize() {
     return size.x > 0 ? (size + pad) / scale : glm::vec2(0, size.y / scale);
 }
 
+glm::vec2 Text::PreferredSize() {
+    return _block.PreferredSize(_text, *this, PixelsPerUnit());
+}
+
 glm::vec2 Text::ShownSize() {
     const float scale = PixelsPerUnit();
-    return Shape(scale, GetRectTransform().GetRect().size).layout.size / scale;
+    return _block.Shape(_text, *this, color, scale, GetRectTransform().GetRect().size).layout.size / scale;
 }
 
 float Text::ShownFontSize() {
     const float scale = PixelsPerUnit();
-    return static_cast<float>(Shape(scale, GetRectTransform().GetRect().size).style.pixelSize) / scale;
+    const auto& shaped = _block.Shape(_text, *this, color, scale, GetRectTransform().GetRect().size);
+    return static_cast<float>(shaped.style.pixelSize) / scale;
 }
 
-void Text::Emit(DrawContext& context) {
+void TextBlock::Emit(DrawContext& context, const std::string& content, const TextLook& look,
+                     const Color& color) {
     TextureFactory* textures = CanvasSystem::Get().Textures();
-    if (_text.empty()) return;
+    if (content.empty()) return;
     const float scale = context.scale;
-    const Shaped& shaped = Shape(scale, context.rect.size);
+    const Shaped& shaped = Shape(content, look, color, scale, context.rect.size);
     if (shaped.layout.Empty() || !textures) return;
     CanvasSystem& system = CanvasSystem::Get();
     const TextCache::Entry& entry =
@@ -94,7 +102,7 @@ void Text::Emit(DrawContext& context) {
 
     // The glyph block sits in the rectangle by the alignment; the bitmap has the outline around it.
     const glm::vec2 block = shaped.layout.size / scale;
-    const glm::vec2 fraction = AnchorFraction(alignment);
+    const glm::vec2 fraction = AnchorFraction(look.alignment);
     glm::vec2 blockMin = context.rect.min + (context.rect.size - block) * fraction;
     const glm::vec2 bitmap = glm::vec2(entry.width, entry.height) / scale;
     const float pad = entry.pad / scale;

@@ -11,9 +11,8 @@
 
 namespace engine {
 
-class Text : public Graphic {
-public:
-    // Set by the scene.
+/// How a text is set. Labels of the canvas and of the widget toolkit are both set through TextBlock.
+struct TextLook {
     float fontSize = 36;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     /// Wraps at the width of the rectangle.
@@ -22,10 +21,35 @@ public:
     /// Shrinks the text until it fits its rectangle, so that it is never cut.
     bool bestFit = false;
     Color outlineColor = Color::Hex("27335C");
-    /// Canvas units; 0 for none.
+    /// Units of the element's space; 0 for none.
     float outlineWidth = 0;
     float lineSpacing = 1;
+};
 
+/// A text laid out for a box at a number of pixels per unit, kept until its content or look changes, and
+/// drawn from the shared bitmaps of the text cache.
+class TextBlock {
+public:
+    struct Shaped {
+        std::string key;
+        text::Style style;
+        text::Layout layout;
+    };
+
+    const Shaped& Shape(const std::string& content, const TextLook& look, const Color& color, float scale,
+                        glm::vec2 box);
+    /// Unwrapped width and its height at the font size, in units.
+    glm::vec2 PreferredSize(const std::string& content, const TextLook& look, float scale);
+    /// Draws the text in the context's rectangle with the colour's alpha.
+    void Emit(DrawContext& context, const std::string& content, const TextLook& look, const Color& color);
+
+private:
+    Shaped _shaped;
+    Shaped _preferred;
+};
+
+class Text : public Graphic, public TextLook {
+public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
 
@@ -35,20 +59,13 @@ public:
     glm::vec2 ShownSize();
     float ShownFontSize();
 
-    void Emit(DrawContext& context) override;
+    void Emit(DrawContext& context) override { _block.Emit(context, _text, *this, color); }
 
 private:
-    struct Shaped {
-        std::string key;
-        text::Style style;
-        text::Layout layout;
-    };
     float PixelsPerUnit() const;
-    const Shaped& Shape(float scale, glm::vec2 box);
 
     std::string _text;
-    Shaped _shaped;
-    Shaped _preferred;
+    TextBlock _block;
 };
 
 /// Text bitmaps by content. An entry that no label drew for a while is freed.

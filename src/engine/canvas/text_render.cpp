@@ -90,6 +90,14 @@ public:
         return face;
     }
 
+    bool Provides(char32_t c) {
+        for (const Face face : {Face::Main, Face::Cjk, Face::Emoji})
+            if (TTF_Font* font = Handle(face, face == Face::Emoji ? 0 : 32, false, 0);
+                font && TTF_GlyphIsProvided32(font, c))
+                return true;
+        return false;
+    }
+
     bool EmojiHas(char32_t c) {
         TTF_Font* emoji = Handle(Face::Emoji, 0, false, 0);
         return emoji && TTF_GlyphIsProvided32(emoji, c);
@@ -315,6 +323,18 @@ bool FontsAvailable() {
 
 Face FaceOf(char32_t codepoint) {
     return Fonts().FaceOf(codepoint);
+}
+
+std::vector<char32_t> Unprovided(std::string_view text) {
+    std::vector<char32_t> missing;
+    FontLibrary& fonts = Fonts();
+    if (!fonts.Available()) return missing;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = Decode(text, i);
+        if (c < 0x20 || Joins(c) || fonts.Provides(c)) continue;
+        if (std::find(missing.begin(), missing.end(), c) == missing.end()) missing.push_back(c);
+    }
+    return missing;
 }
 
 Layout Lay(std::string_view text, const Style& style) {

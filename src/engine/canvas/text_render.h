@@ -59,6 +59,8 @@ struct Bitmap {
 /// False when the fonts cannot be found beside the executable; text then measures as empty.
 bool FontsAvailable();
 Face FaceOf(char32_t codepoint);
+/// The characters of the text that none of the fonts draws, each once; empty when the fonts are missing.
+std::vector<char32_t> Unprovided(std::string_view text);
 Layout Lay(std::string_view text, const Style& style);
 /// The largest pixel size, up to the style's, at which the text fits in the box (wrapping at its width).
 int FitPixelSize(std::string_view text, Style style, glm::vec2 box);

@@ -475,6 +475,19 @@ void PhysicsWorld::UpdateTriggers() {
     Flush();
     std::vector<Contact> current;
     std::vector<WorldShape> parts;
+    // Each visitor's shape once a pass, not once for every trigger it is held against.
+    struct Visitor {
+        Collider* collider;
+        WorldShape shape;
+        Aabb bounds;
+    };
+    std::vector<Visitor> visitors;
+    visitors.reserve(_visitors.size());
+    for (Collider* v : _visitors) {
+        Visitor& entry = visitors.emplace_back(Visitor{v, {}, {}});
+        v->WorldPrimitive(entry.shape);
+        entry.bounds = entry.shape.Bounds();
+    }
     for (Collider* t : _triggers) {
         parts.clear();
         WorldShape shape;
@@ -490,13 +503,13 @@ void PhysicsWorld::UpdateTriggers() {
             bounds.min = glm::min(bounds.min, b.min);
             bounds.max = glm::max(bounds.max, b.max);
         }
-        for (Collider* v : _visitors) {
-            WorldShape visitor;
-            v->WorldPrimitive(visitor);
-            if (!bounds.Overlaps(visitor.Bounds()) || Related(t->GetObject(), v->GetObject())) continue;
+        for (const Visitor& v : visitors) {
+            if (!bounds.Overlaps(v.bounds) || Related(t->GetObject(), v.collider->GetObject())) continue;
             const bool touching = std::any_of(parts.begin(), parts.end(),
-                                              [&](const WorldShape& p) { return Overlaps(p, visitor); });
-            if (touching) current.push_back({Ref<Collider>(t), Ref<Collider>(v), t->_epoch, v->_epoch});
+                                              [&](const WorldShape& p) { return Overlaps(p, v.shape); });
+            if (touching)
+                current.push_back(
+                    {Ref<Collider>(t), Ref<Collider>(v.collider), t->_epoch, v.collider->_epoch});
         }
     }
 

@@ -199,6 +199,10 @@ WindowEvents GraphicsContext::Poll(Input& input) {
     return events;
 }
 
+void GraphicsContext::Submit() {
+    glFlush();
+}
+
 void GraphicsContext::Present() {
     if (_offscreen) {
         glFinish();

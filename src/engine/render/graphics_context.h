@@ -37,6 +37,9 @@ public:
 
     /// Window events since the last call, fed into the input (pointer, keys, size).
     WindowEvents Poll(Input& input);
+    /// Hands the frame drawn so far to the rasteriser threads and returns while they fill it.
+    void Submit();
+    /// Waits for the frame to be filled and shows it.
     void Present();
     glm::ivec2 DrawableSize() const;
     bool IsOffscreen() const { return _offscreen; }

@@ -34,11 +34,15 @@ struct ScrollPattern {
     float strength = 0;
 };
 
+/// Triangles wind counter-clockwise seen from the side they face (the right-hand rule gives their outward
+/// normal, in the kit's numbers).
 struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     glm::vec3 boundsCenter{0};
     float boundsRadius = 0;
+    /// Every part is a closed surface facing outward, so its back faces never show and need not be drawn.
+    bool closed = false;
 
     size_t Triangles() const { return indices.size() / 3; }
     void ComputeBounds();
@@ -70,7 +74,8 @@ public:
     Model& Cone(const Shape& s, float topScale = 0);
     /// Lying in the XZ plane: `size.x`/`size.z` the outer diameters, `tube` the thickness.
     Model& Torus(const Shape& s, float tube);
-    /// A surface turned about Y from a profile of (radius, height) points, bottom to top.
+    /// A surface turned about Y from a profile of (radius, height) points, bottom to top; it is closed when
+    /// the profile starts and ends on the axis.
     Model& Lathe(const Shape& s, const std::vector<glm::vec2>& profile);
     /// Another model, placed.
     Model& Append(const Model& other, const glm::vec3& at = glm::vec3(0),
@@ -81,13 +86,17 @@ public:
 
     const MeshData& Data() const { return _data; }
     size_t Triangles() const { return _data.Triangles(); }
+    /// False once a part has an open surface (an open lathe), whose inside may show.
+    bool Closed() const { return !_open; }
     /// The finished mesh, with its bounds, to share among renderers.
     std::shared_ptr<const MeshData> Build() const;
 
 private:
     void AddTransformed(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices,
                         const Shape& s, const glm::vec3& scale);
+    void AddIndices(const std::vector<uint32_t>& indices, uint32_t base, bool mirrored);
     MeshData _data;
+    bool _open = false;
 };
 
 /// Placement matrix of a shape: translate, rotate (Z, X, Y), scale.

@@ -35,6 +35,8 @@ struct Shadow {
     float radius = 0.5f;
 };
 
+struct Cluster;
+
 struct FrameStats {
     int triangles = 0;
     int drawCalls = 0;
@@ -54,6 +56,9 @@ public:
     /// Sorts and issues everything: opaque meshes, shadows, transparent meshes, then the interface.
     void EndFrame();
     const FrameStats& Stats() const { return _stats; }
+    /// Smooths the edges of the world by a pass over its picture before the interface is drawn, sharp, over
+    /// it: on a software rasteriser a multisampled surface costs several times as much.
+    void SetSmoothEdges(bool on) { _smoothEdges = on; }
 
     TextureHandle CreateTexture(int width, int height, const uint8_t* pixels) override;
     void UpdateTexture(TextureHandle texture, int width, int height, const uint8_t* pixels) override;
@@ -64,15 +69,34 @@ public:
 
 private:
     struct GpuMesh;
+    struct MeshProgram;
     struct Programs;
     struct QuadVertex;
+    struct ShadowVertex;
     GpuMesh& Upload(const MeshData& mesh);
+    const MeshProgram& Use(const MeshProgram& program);
     void DrawMeshes(const std::vector<Instance>& instances, bool blend);
+    /// Indices [first, first + count) of the bound mesh.
+    void DrawRange(int first, int count);
+    /// The clusters of a large mesh that the view holds, runs of neighbours in one call each.
+    void DrawClustersInView(const glm::mat4& model, const std::vector<Cluster>& clusters);
+    /// Small opaque meshes go into one stream, placed and tinted here, and are drawn in one call each for
+    /// the closed and the open ones: on a software rasteriser every draw call costs as much as a hundred
+    /// triangles.
+    static bool Batched(const Instance& instance);
+    void DrawBatches(const std::vector<Instance>& instances);
+    void DrawStream(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices);
     void DrawShadows();
     void DrawInterface();
+    /// The world is drawn into its own picture, of the view's size, when its edges are smoothed.
+    void BindWorldTarget();
+    void ReleaseWorldTarget();
+    void DrawSmoothedWorld(unsigned target);
     bool Visible(const Instance& instance) const;
+    bool InView(const glm::vec3& center, float radius) const;
 
     std::unique_ptr<Programs> _programs;
+    const MeshProgram* _program = nullptr;
     std::unordered_map<const MeshData*, std::unique_ptr<GpuMesh>> _meshes;
     std::unordered_map<TextureHandle, unsigned> _textures;
     TextureHandle _nextTexture = 1;
@@ -84,8 +108,14 @@ private:
     std::vector<CanvasDrawList> _interface;
     std::vector<QuadVertex> _quadVertices;
     unsigned _quadBuffer = 0, _quadArray = 0, _shadowMesh = 0, _shadowArray = 0;
-    int _shadowVertices = 0;
+    unsigned _streamArray = 0, _streamVertices = 0, _streamIndices = 0;
+    std::vector<ShadowVertex> _shadowVertices;
+    std::vector<Vertex> _stream[2];
+    std::vector<uint32_t> _streamIndexList[2];
     FrameStats _stats;
+    bool _smoothEdges = false;
+    unsigned _worldTarget = 0, _worldColor = 0, _worldDepth = 0;
+    glm::ivec2 _worldSize{0};
 };
 
 }  // namespace engine::render

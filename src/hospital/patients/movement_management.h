@@ -43,6 +43,8 @@ public:
     void BlockPoint(engine::Ref<engine::Object> point);
     /// Releases one reservation of the point, if it has any.
     void UnblockPoint(engine::Ref<engine::Object> point);
+    /// Every reservation held, a point once for each.
+    const std::vector<engine::Ref<engine::Object>>& ReservedPoints() const { return _usedPoints; }
 
 private:
     const MovementPointData* FindGroup(const std::string& groupName) const;

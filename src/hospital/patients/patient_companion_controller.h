@@ -55,6 +55,8 @@ public:
     std::vector<engine::Ref<engine::Animator>> animators;
     std::string patientWaitPointName;
 
+    engine::Ref<engine::Object> MoveTarget() const { return _moveTarget; }
+
     void FirstInitialization(engine::Ref<PatientSpawnManager> spawnManager, std::string waitPoint,
                              std::string sitPoint, std::string exitPoint,
                              const std::vector<MedicineType>& availableStatuses, bool useAvailableStatuses);

@@ -44,57 +44,76 @@ void InGameBonus::Show(bool withAdIcon) {
     showed = true;
     lastTimeShowed = Now();
     if (attachedUI) attachedUI->Show(withAdIcon);
-    Log("Show");
+    Log(": Show");
 }
 
 void InGameBonus::Hide() {
     if (!showed) return;
     showed = false;
     if (attachedUI) attachedUI->Hide();
-    Log("Hide");
+    Log(": Hide");
+}
+
+void InGameBonus::Activated() {
+    Log(": OnActivated");
+    onActivated.Raise();
+    onActivatedE.Raise();
 }
 
 void InGameBonus::StartEffect(double now) {
     isActivated = true;
     onAdReward.Raise();
+    onAdRewardE.Raise();
     timeToDeactivate = now + duration;
 }
 
 void InGameBonus::OnPressed(bool withAdIcon) {
     pressedWithAd = withAdIcon;
-    Log("OnPressed");
+    Log(": OnPressed");
     onPressed.Raise();
+    onPressedE.Raise();
     if (!withAdIcon) {
         lastTimeShowed = Now();
         isActivated = true;
-        onActivated.Raise();
-        Log("OnActivated");
-        onAdReward.Raise();
-        timeToDeactivate = Now() + duration;
+        Activated();
+        StartEffect(Now());
     } else {
         // The record goes with its level; an advert may close after the level is gone.
         InGameBonus* self = this;
         auto live = [alive = std::weak_ptr<bool>(_alive)] { return !alive.expired(); };
+        // A ticket press is a free press that spends the ticket: activated first, then the effect.
+        const bool byTicket = NextOfferPayment() == OfferPayment::Ticket;
         OfferReward({.ticketPlace = "reward_ingame_" + name,
                      .advertPlace = "reward_ingame_rv" + name,
                      .grant =
-                         [self, live] {
+                         [self, live, byTicket] {
                              if (!live()) return;
-                             self->Log("OnAdReward");
+                             if (byTicket) {
+                                 self->lastTimeShowed = Now();
+                                 self->isActivated = true;
+                                 self->Activated();
+                                 self->StartEffect(Now());
+                                 return;
+                             }
+                             self->Log(": OnAdReward");
+                             // Then whether no code follows the reward from elsewhere.
+                             if (self->debug)
+                                 engine::Console::Info(std::string("onAdRewardE == true ") +
+                                                       (self->onAdRewardE.HasListeners() ? "False" : "True"));
                              self->StartEffect(Now());
                          },
                      .opened =
                          [self, live] {
                              if (!live()) return;
-                             self->Log("OnAdShowed");
+                             self->Log(": OnAdShowed");
                              self->onAdShowed.Raise();
+                             self->onAdShowedE.Raise();
                          },
                      .finished =
-                         [self, live] {
-                             if (!live()) return;
+                         [self, live, byTicket] {
+                             if (!live() || byTicket) return;
                              self->lastTimeShowed = Now();
-                             self->Log("OnActivated");
-                             self->onActivated.Raise();
+                             self->Activated();
                          }});
     }
     Hide();
@@ -103,6 +122,7 @@ void InGameBonus::OnPressed(bool withAdIcon) {
 void InGameBonus::Deactivate() {
     isActivated = false;
     onDeactivated.Raise();
+    onDeactivatedE.Raise();
 }
 
 void InGameBonus::LoadFromConfig() {
@@ -113,5 +133,5 @@ void InGameBonus::LoadFromConfig() {
 }
 
 void InGameBonus::Log(const std::string& what) const {
-    if (debug) engine::Console::Info("[InGameBonus] " + name + ": " + what);
+    if (debug) engine::Console::Info("[InGameBonus] " + name + what);
 }

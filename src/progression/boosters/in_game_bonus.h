@@ -32,18 +32,21 @@ public:
     /// Seconds the effect lasts.
     float duration = 0;
 
+    // What the booster does is wired by the level to the first event of each pair; code that follows a
+    // booster from elsewhere (the shop stall that shuts while the skates run) listens to the second, which
+    // is raised right after it.
     /// The button was pressed.
-    engine::Event<> onPressed;
+    engine::Event<> onPressed, onPressedE;
     /// The press is over: at once for a free or ticket press, when the advert closes otherwise.
-    engine::Event<> onActivated;
+    engine::Event<> onActivated, onActivatedE;
     /// The effect has ended.
-    engine::Event<> onDeactivated;
-    /// Nothing raises it.
-    engine::Event<> onButtonShowed;
+    engine::Event<> onDeactivated, onDeactivatedE;
+    /// Kept for scene wiring; the button sliding in raises neither.
+    engine::Event<> onButtonShowed, onButtonShowedE;
     /// The advert began to show.
-    engine::Event<> onAdShowed;
+    engine::Event<> onAdShowed, onAdShowedE;
     /// The effect begins: on the advert's success, or at once for a free or ticket press.
-    engine::Event<> onAdReward;
+    engine::Event<> onAdReward, onAdRewardE;
 
     // State.
     bool pressedWithAd = false;
@@ -69,7 +72,9 @@ public:
     void LoadFromConfig();
 
 private:
+    void Activated();
     void StartEffect(double now);
+    /// With debug set, a line "[InGameBonus] <name><what>" on the console.
     void Log(const std::string& what) const;
 
     engine::SubscriptionId _pressSubscription = 0;

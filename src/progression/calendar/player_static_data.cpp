@@ -227,7 +227,11 @@ bool PlayerStaticData::ShowDailyRewardWindow(float delay, Callback onClosed) {
     Zelmora::Core::ZelDelayed::Call(this, delay, [currentDay, onClosed = std::move(onClosed)] {
         const GameLevelConfig* tuning = Tuning();
         Torvik::UI::TKGUI* screens = Screens();
-        if (!tuning || !screens || currentDay >= static_cast<int>(tuning->dailyRewardsByDays.size())) return;
+        // A window that cannot open takes no day, but the sequence behind it goes on.
+        if (!tuning || !screens || currentDay >= static_cast<int>(tuning->dailyRewardsByDays.size())) {
+            if (onClosed) onClosed();
+            return;
+        }
         const std::vector<StringInt>& table = tuning->dailyRewardsByDays;
         const int multiplier = tuning->dailyRewardsBaseRvMultiplier;
         const int showNext = tuning->dailyRewardsShowNextRewards;

@@ -60,17 +60,18 @@ void IdleMoneyitemController::InitializeByConfig() {
         return;
     }
     _upgradesData = *row;  // the station's own copy
-    const std::vector<int> prices = EconomicManager::RegisterEconomicScriptWithListAndCallback(
+    SetUpgradesCostsValues(EconomicManager::RegisterEconomicScriptWithListAndCallback(
         EconomicScriptWithCallback::IdlePointUprade, _roomName, 0, this,
-        &IdleMoneyitemController::UpdateUpgradesCosts);
-    for (size_t i = 0; i < _upgradesData.upgradeData.size() && i < prices.size(); ++i)
-        _upgradesData.upgradeData[i].cost = prices[i];
+        &IdleMoneyitemController::UpdateUpgradesCosts));
     ReloadLevelData();
 }
 
 void IdleMoneyitemController::UpdateUpgradesCosts() {
-    const std::vector<int> prices = EconomicManager::GetActualCostsForEconomicScriptWithCallback(
-        EconomicScriptWithCallback::IdlePointUprade, _roomName, 0);
+    SetUpgradesCostsValues(EconomicManager::GetActualCostsForEconomicScriptWithCallback(
+        EconomicScriptWithCallback::IdlePointUprade, _roomName, 0));
+}
+
+void IdleMoneyitemController::SetUpgradesCostsValues(const std::vector<int>& prices) {
     for (size_t i = 0; i < _upgradesData.upgradeData.size() && i < prices.size(); ++i)
         _upgradesData.upgradeData[i].cost = prices[i];
 }

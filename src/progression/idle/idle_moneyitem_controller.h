@@ -50,7 +50,10 @@ public:
     void UpdateLevel();
     /// Wired to the station's button: shows the station window for this station.
     void OpenMenu();
+    /// Takes the economy's prices again, after a change of its cost multiplier.
     void UpdateUpgradesCosts();
+    /// Level i's price of the next level becomes price i; levels beyond the list keep theirs.
+    void SetUpgradesCostsValues(const std::vector<int>& prices);
 
 private:
     void Start() override;

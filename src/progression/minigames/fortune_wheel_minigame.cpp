@@ -1,5 +1,8 @@
 #include "progression/minigames/fortune_wheel_minigame.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/console.h"
 #include "framework/delayed/zel_delayed.h"
 #include "hospital/cash/cash_generator.h"
 #include "hospital/player/player_inventory.h"
@@ -104,6 +107,16 @@ void FortuneWheelMinigame::Unsubscribe() {
         overlay->onCloseButtonTap.Unsubscribe(_overlaySubscriptions[2]);
     }
     _overlaySubscriptions.clear();
+}
+
+std::vector<int> FortuneWheelMinigame::DoTest() {
+    const std::vector<int> counts = FortuneWheelController::TestRandom(bonuses, kTestDraws);
+    std::string tally;
+    for (size_t i = 0; i < bonuses.size(); ++i)
+        tally += fmt::format("{}{} {:.0f}%: {}", i ? ", " : "", bonuses[i]->name,
+                             100 * bonuses[i]->probability, counts[i]);
+    engine::Console::Info(fmt::format("[FortuneWheel] {} test draws: {}", kTestDraws, tally), this);
+    return counts;
 }
 
 void FortuneWheelMinigame::DoSpin() {

@@ -40,6 +40,11 @@ public:
     void Bonus_ActivateVipDay();
     void Bonus_ActivateRS();
 
+    /// A check of the prize table: 1000 trial draws, as a spin draws its prize, and how often each prize
+    /// came, in the list's order; the tally is also written to the console. No spin is made.
+    std::vector<int> DoTest();
+    static constexpr int kTestDraws = 1000;
+
     /// The prize won and not yet given.
     const Prize& LastBonus() const { return _lastBonus; }
     bool HasSpun() const { return _spun; }

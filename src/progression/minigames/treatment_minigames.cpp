@@ -12,7 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/joystick.h"
-#include "progression/minigames/physics_button.h"
+#include "progression/widgets/physics_button.h"
 #include "ui/overlays/live_overlays.h"
 #include "ui/overlays/minigame_overlays.h"
 #include "ui/screens/tkgui.h"
@@ -56,6 +56,10 @@ SeamsMinigame::SeamsMinigame() {
 
 void SeamsMinigame::OnWake() {
     if (seamAnimator) _seamScale = seamAnimator->LocalScale();
+    if (PhysicsButton* button = physicsButton.Get()) {
+        button->onPointerDown.Subscribe(this, &SeamsMinigame::OnPointerDown);
+        button->onPointerUp.Subscribe(this, &SeamsMinigame::OnPointerUp);
+    }
 }
 
 void SeamsMinigame::PlayIntro(Callback callback) {
@@ -121,13 +125,15 @@ engine::Routine SeamsMinigame::SeamRoutine() {
         }
         co_await engine::NextFrame{};
     }
-    // The press that finished the thread is not the tap that pulls it.
+    // The press that finished the thread is not the tap that pulls it: only a finger that lands again is.
     if (button) button->SetIsPressed(false);
+    _playerTapOnRightPlace = false;
     SetEmotion(EmotionType::Fear);
     if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i())
         screens->ShowUI<ActionTutorOverlay>().ShowTutor(TutorialType::Tap);
-    while (!(button && button->IsPressed())) co_await engine::NextFrame{};
-    button->SetIsPressed(false);
+    while (!_playerTapOnRightPlace) co_await engine::NextFrame{};
+    _playerTapOnRightPlace = false;
+    if (button) button->SetIsPressed(false);
     SetEmotion(EmotionType::Hurt);
     if (seamAnimator)
         engine::tweens::LocalScale(*seamAnimator, glm::vec3(_seamScale.x, _seamScale.y * .2f, _seamScale.z),
@@ -166,6 +172,7 @@ void SeamsMinigame::StopGame() {
         if (thread) thread->GetObject().SetActive(false);
     SetActive(seamAnimator, false);
     _seamShowed = false;
+    _playerTapOnRightPlace = false;
     if (PhysicsButton* button = physicsButton.Get()) button->SetIsPressed(false);
 }
 

@@ -42,6 +42,11 @@ public:
     SeamsMinigame();
     void SetEmotion(EmotionType emotion) { emotions.Set(emotion); }
     void StopGame() override;
+    /// A tap landed on the seam; once the thread is in, it pulls the seam tight.
+    void PlayerTapOnRightPlace() { _playerTapOnRightPlace = true; }
+    /// The wound's press target: a finger lands, or lifts.
+    void OnPointerDown() { PlayerTapOnRightPlace(); }
+    void OnPointerUp() { _playerTapOnRightPlace = false; }
     bool SeamShowed() const { return _seamShowed; }
     /// How far the thread is drawn in, 0 to 1.
     float ThreadProgress() const { return _threadProgress; }
@@ -58,6 +63,7 @@ private:
     void SetThreads(float fill);
 
     bool _seamShowed = false;
+    bool _playerTapOnRightPlace = false;
     float _threadProgress = 0;
     glm::vec3 _seamScale{1};
 };

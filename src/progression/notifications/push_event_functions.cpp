@@ -8,7 +8,9 @@
 #include "engine/device/notifications.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/world.h"
+#include "progression/boosters/in_game_bonuses.h"
 #include "progression/calendar/player_static_data.h"
+#include "shell/level/level_link_hub.h"
 
 namespace {
 struct Statics {
@@ -157,7 +159,11 @@ void GetYourIncomePushEventFunctions::OnApplicationPause(bool paused) {
         RegisterNotification("", {player_dates::Now().utc + kMinutesAway * 60});
         return;
     }
-    if (!LoadRegisteredNotificationData()) return;
+    OnPlayerBack();
+}
+
+void GetYourIncomePushEventFunctions::OnPlayerBack() {
+    if (!_isInitialized || !LoadRegisteredNotificationData()) return;
     CheckUnregisterFunction();
     UnregisterNotification();
 }
@@ -170,5 +176,12 @@ PlayerDate TimeRespectsManager::ConvertToSafeTime(PlayerDate date) {
 }
 
 void EmergencyCallPushEventFunctions::StartVipDay() {
-    onVipDayCall.Raise();
+    LevelLinkHub* hub = LevelLinkHub::i();
+    InGameBonuses* boosters = hub ? hub->GetModule<InGameBonuses>() : nullptr;
+    if (!boosters) {
+        engine::Console::Warning(
+            "EmergencyCallPushEventFunctions - the level has no boosters for the VIP day", this);
+        return;
+    }
+    boosters->ForceApplyBonus(InGameBonuses::kVipDay);
 }

@@ -24,6 +24,8 @@ public:
     static engine::Event<bool>& reinitializeEvent();
 
     void Initialize(const PushEventData& data);
+    /// Called once the manager attached every definition at start-up, before the records are checked.
+    virtual void OnStartUp() {}
     bool IsInitialized() const { return _isInitialized; }
     const PushEventData& AttachedPushData() const { return _attachedPushData; }
 
@@ -70,9 +72,6 @@ class EmergencyCallPushEventFunctions : public AbstractPushEventFunctions {
 public:
     static constexpr double kHoursAfterDaily = 4;
 
-    /// Raised when the VIP day is to start: the scene hands it to the level's boosters.
-    engine::Event<> onVipDayCall;
-
     void CheckRegisterFunction() override;
     void OnDetectUsingNotificationFunction(const std::string& data) override;
     void CheckUnregisterFunction() override;
@@ -91,9 +90,13 @@ public:
     void CheckRegisterFunction() override {}
     void OnDetectUsingNotificationFunction(const std::string& data) override;
     void CheckUnregisterFunction() override;
+    /// A start of the app is the player back in it, like focus regained: a reminder kept from a run that
+    /// ended in the background goes.
+    void OnStartUp() override { OnPlayerBack(); }
 
 private:
     void OnApplicationPause(bool paused) override;
+    void OnPlayerBack();
 };
 
 /// Keeps deliveries out of the night: a time from 22:00 to 09:59 moves on by 12 hours.

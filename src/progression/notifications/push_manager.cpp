@@ -39,6 +39,8 @@ void PushManager::Initialize() {
     InitializeService();
     for (PushEventData& push : _pushes)
         if (push.enabled && push.eventClass) push.eventClass->Initialize(push);
+    for (const PushEventData& push : _pushes)
+        if (push.enabled && push.eventClass) push.eventClass->OnStartUp();
     ProcessPressedNotification();
     for (size_t i = 0; i < _pushes.size(); ++i) {
         const PushEventData push = _pushes[i];

@@ -37,10 +37,12 @@ void Quest::ConfigureByConfig(const GameLevelConfig& config, int openedSectors) 
     }
     // A target of 0 would leave the progress undefined.
     _targetValue = std::max(1, target);
-    const double reward = _questType == QuestType::UnlockRooms
-                              ? _rewardMultiplier
-                              : static_cast<double>(_rewardMultiplier) * row.baseCashReward;
-    _rewardValue = std::max(0, engine::SaturatingCast(reward));
+    // The cash reward is the product in single precision, as the multiplier is kept.
+    const float reward = _questType == QuestType::UnlockRooms
+                             ? _rewardMultiplier
+                             : _rewardMultiplier * static_cast<float>(row.baseCashReward);
+    _rewardValue = std::max(0, engine::SaturatingCast(static_cast<double>(reward)));
+    // A count stored at its target is ready as it stands: later events add nothing to a finished quest.
     if (_currentValue >= _targetValue) {
         _currentValue = _targetValue;
         _rewardIsReady = true;

@@ -184,6 +184,7 @@ void QuestsManager::ShowQuestsWindow() {
 void QuestsManager::ClaimQuest(int index) {
     if (index < 0 || index >= static_cast<int>(_dailyQuests.size())) return;
     Quest& quest = *_dailyQuests[static_cast<size_t>(index)];
+    // A claimed quest pays once, whatever presses its row.
     if (static_cast<double>(quest.Progress()) < 0.99 || quest.IsClaimed) return;
     Claim(quest, index);
     UpdateVisualQuests();

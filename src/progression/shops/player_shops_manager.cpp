@@ -10,9 +10,6 @@
 #include "framework/logger/z.h"
 #include "hospital/config/costs_config.h"
 #include "hospital/economy/economic_manager.h"
-#include "progression/shops/player_shop_overlay.h"
-#include "progression/shops/skin_shop_overlay.h"
-#include "ui/screens/tkgui.h"
 
 namespace {
 struct Registry {
@@ -126,13 +123,14 @@ std::vector<PlayerShopItem*> PlayerShopsManager::GetUnpurchasedItems(ShopType ty
     return items;
 }
 
+PlayerShop& PlayerShopsManager::Shop(ShopType type) {
+    if (type == ShopType::Upgrade) return _upgradesShop;
+    return _visualShop;
+}
+
 void PlayerShopsManager::OpenShop(ShopType type) {
-    Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i();
-    if (!screens) return;
-    if (type == ShopType::Upgrade)
-        screens->ShowUI<PlayerShopOverlay>();
-    else
-        screens->ShowUI<SkinShopOverlay>();
+    Shop(type == ShopType::Upgrade ? ShopType::Skin : ShopType::Upgrade).Close();
+    Shop(type).Open();
 }
 
 void PlayerShopsManager::Load() {

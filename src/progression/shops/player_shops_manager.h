@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "progression/shops/player_shop.h"
 #include "progression/shops/player_shop_item.h"
 
 class CostsConfig;
@@ -36,7 +37,9 @@ public:
     PlayerShopItem* SelectItem(ShopType type, int id, bool deselectOthers);
     /// The items never bought, in list order; empty when there are none.
     std::vector<PlayerShopItem*> GetUnpurchasedItems(ShopType type);
+    /// Opens that shop's window and closes the other shop's.
     void OpenShop(ShopType type);
+    PlayerShop& Shop(ShopType type);
 
     void ConfigureByConfigs();
     void UpdateUpgradesCosts();
@@ -64,4 +67,6 @@ private:
     }
 
     bool _configured = false;
+    PlayerUpgradesShop _upgradesShop;
+    PlayerVisualShop _visualShop;
 };

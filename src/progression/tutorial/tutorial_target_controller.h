@@ -13,6 +13,10 @@ class Camera;
 class Object;
 }  // namespace engine
 class TutorialScenarioController;
+class TutorialTargetController;
+
+/// The event a marker raises with itself when it is cleared.
+using TutorialTargetEvent = engine::Event<TutorialTargetController&>;
 
 class TutorialTargetController : public engine::Behaviour {
 public:
@@ -21,7 +25,7 @@ public:
 
     // Set by the scene.
     /// Raised with the marker when it is cleared.
-    engine::Event<TutorialTargetController&> onDeactivating;
+    TutorialTargetEvent onDeactivating;
     /// Nothing raises it; scene wiring may.
     engine::Event<> onActivating;
     /// The bobbing arrow; its parent carries the bob.

@@ -1,6 +1,6 @@
 #pragma once
-// A pressable object of the 3D world: a press on its collider, through the main camera, holds it down until
-// that pointer is lifted.
+// A press target in the 3D world: a finger that lands on the object's collider (as seen through the main
+// camera, and not on an interface element that keeps touches) presses it until it lifts.
 
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
@@ -11,6 +11,8 @@ public:
     engine::Event<> onPointerUp;
 
     bool IsPressed() const { return _pressed; }
+    /// Clearing it forgets the press: the finger must lift and land again to press once more.
+    void SetIsPressed(bool pressed);
 
 private:
     void Update() override;

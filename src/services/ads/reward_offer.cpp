@@ -7,8 +7,12 @@
 #include "ui/overlays/live_overlays.h"
 #include "ui/screens/tkgui.h"
 
+OfferPayment NextOfferPayment() {
+    return GameParametersHub::BonusTickets() > 0 ? OfferPayment::Ticket : OfferPayment::Advert;
+}
+
 OfferOutcome OfferReward(RewardOffer offer) {
-    if (GameParametersHub::BonusTickets() > 0) {
+    if (NextOfferPayment() == OfferPayment::Ticket) {
         if (offer.grant) offer.grant();
         Kelvane::StatsWrapper::Track(Kelvane::TrackId::TicketShow, "place", offer.ticketPlace);
         GameParametersHub::SetBonusTickets(GameParametersHub::BonusTickets() - 1);

@@ -30,3 +30,8 @@ struct RewardOffer {
 enum class OfferOutcome { Ticket, Advert, NotReady };
 
 OfferOutcome OfferReward(RewardOffer offer);
+
+/// What an offer made now would ask for: a ticket while the player holds one, else an advert. An offer's
+/// button shows it.
+enum class OfferPayment { Ticket, Advert };
+OfferPayment NextOfferPayment();

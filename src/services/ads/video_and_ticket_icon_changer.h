@@ -1,5 +1,6 @@
 #pragma once
-// The icon of an offer button: a video while the player holds no bonus ticket, a ticket while there is one.
+// The icon of an offer button: what a press will ask for, a ticket while the player holds one and a video
+// otherwise.
 
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
@@ -17,6 +18,8 @@ public:
     void UpdateIconsState();
 
 private:
+    /// Right as it shows, so that no frame shows both icons.
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 };

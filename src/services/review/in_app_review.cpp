@@ -5,6 +5,10 @@
 #include "engine/core/console.h"
 #include "engine/core/run_state.h"
 #include "engine/device/device.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/scene/world.h"
+#include "hospital/zones/room_buy_trigger_controller.h"
+#include "progression/calendar/player_static_data.h"
 #include "services/analytics/analytics_manager.h"
 #include "shell/level/level_link_hub.h"
 #include "ui/overlays/in_app_review_overlay.h"
@@ -121,4 +125,21 @@ void InAppReview::OnSkip() {
 
 void InAppReviewTrigger::Show() {
     if (InAppReview* review = InAppReview::Instance()) review->Show();
+}
+
+void InAppReviewTrigger::Awake() {
+    RoomBuyTriggerController::onRoomBought().Subscribe(this, &InAppReviewTrigger::OnRoomBought);
+}
+
+void InAppReviewTrigger::OnDestroy() {
+    RoomBuyTriggerController::onRoomBought().Unsubscribe(this, &InAppReviewTrigger::OnRoomBought);
+}
+
+void InAppReviewTrigger::OnRoomBought() {
+    if (offerAtOpenedRooms <= 0 || PlayerStaticData::GetOpenedRoomsCount() != offerAtOpenedRooms) return;
+    engine::PrefsStore& prefs = GetWorld().Prefs();
+    if (prefs.HasKey(kOfferedKey)) return;
+    prefs.SetInt(kOfferedKey, 1);
+    prefs.Save();
+    Show();
 }

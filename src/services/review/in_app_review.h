@@ -53,8 +53,22 @@ private:
     engine::SubscriptionId _skipHandler{}, _ratingHandler{};
 };
 
-/// The hook that scene events call to open the prompt.
+/// The hook that scene events call to open the prompt. Given a number of opened rooms, it also offers the
+/// prompt by itself, once in the life of the profile: when a room bought in play brings the opened rooms to
+/// that number.
 class InAppReviewTrigger : public engine::Behaviour {
 public:
+    /// Set when the prompt has been offered on the opened rooms.
+    static constexpr const char* kOfferedKey = "InAppReviewOfferedOnRooms";
+
+    // Set by the scene.
+    /// 0: only scene events open the prompt.
+    int offerAtOpenedRooms = 0;
+
     void Show();
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnRoomBought();
 };

@@ -5,8 +5,10 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/joystick.h"
+#include "engine/widgets/ui_root.h"
 #include "framework/core/zel_engine.h"
 #include "framework/delayed/zel_delayed.h"
+#include "framework/screen/resize_screen_handler.h"
 #include "hospital/config/game_configs.h"
 #include "hospital/economy/economic_manager.h"
 #include "progression/shops/player_shops_manager.h"
@@ -32,9 +34,18 @@ void Game::Configure(Zelmora::Inject::IInjectContainer& container) {
     _levelManager = GetComponent<LevelManager>();
     container.RegisterSingleton<Game>(*this);
     if (_levelManager) container.RegisterSingleton<LevelManager>(*_levelManager);
+    if (auto* resize = GetComponent<ResizeScreenHandler>())
+        container.RegisterSingleton<ResizeScreenHandler>(*resize);
     if (GameConfigs* configs = gameConfigs.Get()) container.RegisterSingleton<GameConfigs>(*configs);
     if (PlayerShopsManager* shops = playerShops.Get())
         container.RegisterSingleton<PlayerShopsManager>(*shops);
+}
+
+engine::widgets::UiRoot* Game::GetUiRoot() const {
+    return _uiRoot.Get();
+}
+void Game::SetUiRoot(engine::widgets::UiRoot* root) {
+    _uiRoot = root;
 }
 
 void Game::Start() {
@@ -67,18 +78,9 @@ void Game::Start() {
 }
 
 void Game::ApplyRemoteParameters() {
-    // What was parsed before a malformed key takes effect all the same.
-    auto handOn = [this] {
-        EconomicManager::ApplyRemoteEconomy();
-        if (GameConfigs* configs = gameConfigs.Get()) configs->ApplyRemoteDailyRewards();
-    };
-    try {
-        ApplyRemoteParameterValues();
-    } catch (...) {
-        handOn();
-        throw;
-    }
-    handOn();
+    ApplyRemoteParameterValues();
+    EconomicManager::ApplyRemoteEconomy();
+    if (GameConfigs* configs = gameConfigs.Get()) configs->ApplyRemoteDailyRewards();
 }
 
 void Game::UpdateConfigHandler() {
@@ -108,7 +110,8 @@ void Game::StartCallback() {
     Torvik::UI::TKGUI* ui = Torvik::UI::TKGUI::i();
     ui->Get<LoadingOverlay>().Hide();
     // Outlives nothing of the level: it finds the screens again when it runs.
-    Zelmora::Core::ZelDelayed::Call(kLobbyDelay, [] {
+    engine::Ref<Game> self(this);
+    Zelmora::Core::ZelDelayed::Call(kLobbyDelay, [self] {
         Torvik::UI::TKGUI* manager = Torvik::UI::TKGUI::i();
         if (!manager) return;
         manager->ShowUI<LobbyOverlay>();
@@ -117,11 +120,14 @@ void Game::StartCallback() {
                    "[Game]");
         JoystickOverlay& overlay = manager->Get<JoystickOverlay>();
         if (!overlay.joystick) return;
-        overlay.joystick->onTouchOneTime.SubscribeOnce(nullptr, [] {
+        overlay.joystick->onTouchOneTime.SubscribeOnce(nullptr, [self] {
             Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i();
             if (!screens) return;
             screens->HideUI<LobbyOverlay>();
             screens->ShowUI<InGameScreen>();
+            if (!self || self->_playStarted) return;
+            self->_playStarted = true;
+            self->onPlayStarted.Raise();
         });
     });
 }

@@ -2,6 +2,7 @@
 // The bootstrapper of the first scene: it registers the shell's singletons, starts the game (the saved level,
 // the loading and lobby screens) and drives the framework's engine every frame and physics step.
 
+#include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
 #include "framework/inject/zel_inject.h"
 #include "framework/logger/z.h"
@@ -9,6 +10,9 @@
 class GameConfigs;
 class LevelManager;
 class PlayerShopsManager;
+namespace engine::widgets {
+class UiRoot;
+}
 
 namespace Kelvane {
 
@@ -23,10 +27,18 @@ public:
     engine::Ref<PlayerShopsManager> playerShops;
 
     LevelManager* GetLevelManager() const { return _levelManager.Get(); }
+    /// The retained-mode UI root under which the template interface's views are made; the running game
+    /// sets none.
+    engine::widgets::UiRoot* GetUiRoot() const;
+    void SetUiRoot(engine::widgets::UiRoot* root);
+
+    /// Raised once, when the first touch takes the lobby away and the level is played.
+    engine::Event<> onPlayStarted;
+    bool PlayStarted() const { return _playStarted; }
 
     /// Turns the remote keys into game parameters, with the values available now, and hands the economy and
-    /// the daily-reward switches on. A malformed value of a strictly read key throws RemoteParameterError;
-    /// the keys before it keep their new values.
+    /// the daily-reward switches on. A malformed value of a strictly read key is reported and keeps that
+    /// key's previous values; the other keys apply.
     void ApplyRemoteParameters();
 
 protected:
@@ -41,6 +53,8 @@ private:
     void UpdateConfigHandler();
 
     engine::Ref<LevelManager> _levelManager;
+    engine::Ref<engine::widgets::UiRoot> _uiRoot;
+    bool _playStarted = false;
 };
 
 }  // namespace Kelvane

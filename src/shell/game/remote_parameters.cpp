@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <vector>
+#include "engine/core/console.h"
 #include "engine/core/quoted.h"
 
 #include "services/remote/remote_config.h"
@@ -27,9 +28,9 @@ public:
     std::vector<std::string> Parts() const { return SplitAll(_value, '|'); }
 
     [[noreturn]] void Fail(const std::string& what) const {
-        throw RemoteParameterError(fmt::format(
-            "remote key {} holds {}: {}; it takes {}. This key and those after it keep their previous values",
-            engine::EnumName(_key), Quoted(_value), what, _form));
+        throw RemoteParameterError(
+            fmt::format("remote key {} holds {}: {}; it takes {}. This key keeps its previous values",
+                        engine::EnumName(_key), Quoted(_value), what, _form));
     }
     int Integer(const std::string& part, int position) const {
         int value = 0;
@@ -61,10 +62,10 @@ void BonusRS() {
     const std::vector<std::string> parts = key.Parts();
     const int delay = key.Integer(key.Part(parts, 0), 1);
     const int duration = key.Integer(key.Part(parts, 1), 2);
+    const float speed = key.Multiplier(key.Part(parts, 2), 3);
     GameParametersHub::AddIngameBonus(
         {"RS", static_cast<float>(delay) + static_cast<float>(duration), static_cast<float>(duration)});
-    GameParametersHub::Values().ingameBonus_rollerSkatersSpeedMultiplier =
-        key.Multiplier(key.Part(parts, 2), 3);
+    GameParametersHub::Values().ingameBonus_rollerSkatersSpeedMultiplier = speed;
 }
 
 void BonusVipDay() {
@@ -77,12 +78,15 @@ void BonusVipDay() {
     auto pair = [&](int index) { return text.substr(static_cast<size_t>(index) * 2, 2); };
     const int delay = key.Integer(pair(0), 1);
     const int duration = key.Integer(pair(1), 2);
+    const float speed = key.Multiplier(pair(2), 3);
+    const float pickup = key.Multiplier(pair(3), 4);
+    const float patients = key.Multiplier(pair(4), 5);
     GameParametersHub::AddIngameBonus(
         {"VipDay", static_cast<float>(delay) + static_cast<float>(duration), static_cast<float>(duration)});
     GameParametersHub::Fields& values = GameParametersHub::Values();
-    values.ingameBonus_vipDay_speedMultiplier = key.Multiplier(pair(2), 3);
-    values.ingameBonus_vipDay_pickupSpeedMultiplier = key.Multiplier(pair(3), 4);
-    values.ingameBonus_vipDay_patientsSpeedMultiplier = key.Multiplier(pair(4), 5);
+    values.ingameBonus_vipDay_speedMultiplier = speed;
+    values.ingameBonus_vipDay_pickupSpeedMultiplier = pickup;
+    values.ingameBonus_vipDay_patientsSpeedMultiplier = patients;
 }
 
 void Balance() {
@@ -90,12 +94,13 @@ void Balance() {
                         "at least four whole numbers a|b|c|d: the cost multiplier in tenths, 1 for segment "
                         "pricing, and the two segment divisors in tenths");
     const std::vector<std::string> parts = key.Parts();
-    RemoteEconomy& economy = RemoteEconomy::Current();
-    economy.costMultiplier = key.Multiplier(key.Part(parts, 0), 1);
+    const float cost = key.Multiplier(key.Part(parts, 0), 1);
     const bool segments = key.Integer(key.Part(parts, 1), 2) == 1;
-    economy.useSegmentEconomic = segments;
     const float first = key.Multiplier(key.Part(parts, 2), 3);
     const float second = key.Multiplier(key.Part(parts, 3), 4);
+    RemoteEconomy& economy = RemoteEconomy::Current();
+    economy.costMultiplier = cost;
+    economy.useSegmentEconomic = segments;
     economy.segments = RemoteEconomy::Segments{segments, first, second};
 }
 
@@ -127,10 +132,15 @@ void ApplyRemoteParameterValues() {
     RemoteConfig::GetConfigAsInt(ConfigId::AssisSeePP, '|', assistants);
     GameParametersHub::Values().AssistantsSeePlayersPatients = assistants[0] == 1;
 
-    BonusRS();
-    BonusVipDay();
-    Balance();
-    DailyRewards();
+    // Each key stands alone: a malformed one is reported and keeps its previous values, and the others
+    // still apply, so that one bad value switches nothing else off.
+    for (void (*key)() : {BonusRS, BonusVipDay, Balance, DailyRewards}) {
+        try {
+            key();
+        } catch (const RemoteParameterError& error) {
+            engine::Console::Error(error.what());
+        }
+    }
 }
 
 }  // namespace Kelvane

@@ -128,6 +128,7 @@ void InAppReviewOverlay::OnRateTapped() {
                 if (faceRef) Fade(*faceRef, 0, kFaceFade);
             });
     }
+    // The rating the face shows, taken at the tap: a star touched while the face rises changes nothing.
     const int rating = _lastRating + 1;
     engine::Ref<InAppReviewOverlay> self(this);
     Zelmora::Core::ZelDelayed::Call(this, kRatingDelay, [self, rating] {

@@ -17,11 +17,12 @@ public:
     void Close() { onClose.Raise(); }
 };
 
-/// One gesture hint: a hand that shows its gesture over and over while it is shown.
+/// One gesture hint: a hand that shows its gesture over and over while it is shown. This one taps: a quick
+/// press and lift.
 class UniversalActionTutor : public engine::Behaviour {
 public:
     // Set by the scene.
-    TutorialType tutorialType = TutorialType::PressAndHold;
+    TutorialType tutorialType = TutorialType::Tap;
     bool animateOnEnable = true;
     /// What moves: the hand.
     engine::Ref<engine::Object> hand;
@@ -32,10 +33,27 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// The hand back where it rests, with nothing moving it; null without a hand.
+    engine::Object* RestingHand();
+    glm::vec3 HandStart() const { return _handStart; }
 
 private:
     glm::vec3 _handStart{0};
     bool _startKnown = false;
+};
+
+/// The hand presses down and stays down a while before it lifts.
+class PressAndHoldActionTutor : public UniversalActionTutor {
+public:
+    PressAndHoldActionTutor() { tutorialType = TutorialType::PressAndHold; }
+    void StartAnimation() override;
+};
+
+/// The hand slides from side to side, as a finger on the stick would.
+class DragToMoveActionTutor : public UniversalActionTutor {
+public:
+    DragToMoveActionTutor() { tutorialType = TutorialType::DragToMove; }
+    void StartAnimation() override;
 };
 
 class ActionTutorOverlay : public Torvik::UI::UIController {

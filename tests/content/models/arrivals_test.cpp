@@ -14,17 +14,8 @@ using namespace content::models;
 
 namespace {
 
-struct Box {
-    glm::vec3 lo{1e9f}, hi{-1e9f};
-};
-Box Bounds(const Model& model) {
-    Box box;
-    for (const auto& v : model.Data().vertices) {
-        box.lo = glm::min(box.lo, v.position);
-        box.hi = glm::max(box.hi, v.position);
-    }
-    return box;
-}
+using testing_support::Bounds;
+using testing_support::Box;
 
 TEST(Arrivals, StandOnTheFloorAndLetPeopleThrough) {
     const Color trim = palette::kWallTrim;

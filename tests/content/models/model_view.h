@@ -4,12 +4,28 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
+#include <glm/common.hpp>
+
 #include "engine/input/input.h"
+#include "engine/render/mesh_data.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "support/world_fixture.h"
 
 namespace testing_support {
+
+/// The box round a model's vertices.
+struct Box {
+    glm::vec3 lo{1e9f}, hi{-1e9f};
+};
+inline Box Bounds(const engine::render::Model& model) {
+    Box box;
+    for (const auto& v : model.Data().vertices) {
+        box.lo = glm::min(box.lo, v.position);
+        box.hi = glm::max(box.hi, v.position);
+    }
+    return box;
+}
 
 class ModelView : public WorldTest {
 protected:

@@ -3,12 +3,19 @@
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/game_app.h"
 #include "content/models/patients.h"
+#include "content/tables/game_tables.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "hospital/rooms/game_model.h"
+#include "hospital/rooms/model_container.h"
+#include "hospital/rooms/room_model.h"
 #include "model_view.h"
+#include "shell/level/levels_preset.h"
 #include "support/picture.h"
 
 using namespace content::models;
@@ -19,12 +26,22 @@ constexpr float kFaceCamera = -90;  // the camera looks along +x
 constexpr engine::Color kBackdrop = engine::Color::Hex("FFE9C2");
 
 struct Room {
-    const char* name;
+    std::string name;
     std::vector<MedicineType> cures;
 };
-const Room kLevel0[] = {{"Trauma", {MedicineType::Bandage, MedicineType::Tablet}},
-                        {"Infection", {MedicineType::Pill, MedicineType::Mixture, MedicineType::Syringe}},
-                        {"Surgery", {MedicineType::Saw, MedicineType::SurgicalBandage}}};
+
+/// Every room of the world table, with the medicines that cure its patients.
+const std::vector<Room>& Rooms() {
+    static const std::vector<Room> rooms = [] {
+        const auto tables = content::ReadGameTables(app::GameApp::DefaultAssets() / "tables",
+                                                    std::make_shared<LevelsPreset>());
+        std::vector<Room> all;
+        for (const RoomModel* room : tables.world->gameModel.Rooms())
+            all.push_back({room->identifier, room->medicineTypes});
+        return all;
+    }();
+    return rooms;
+}
 
 class Ailments : public testing_support::ModelView {
 protected:
@@ -37,11 +54,24 @@ protected:
         return root;
     }
 
-    /// Pixels whose colour moved by more than a faint shade between two drawings.
-    static int Changed(const std::vector<glm::ivec4>& a, const std::vector<glm::ivec4>& b) {
+    /// A patient of the room walking towards the camera, or lying face up (turned onto his back).
+    engine::Object& Posed(const Room& room, bool lying) {
+        engine::Object& patient = Patient(room, {0, lying ? .6f : 0, 0});
+        patient.SetEuler({lying ? -90.f : 0, kFaceCamera, 0});
+        return patient;
+    }
+
+    /// Pixels of the picture whose colour `change` moves by more than a faint shade.
+    template <class Change>
+    int PixelsChangedBy(testing_support::Picture& picture, Change change) {
+        picture.Draw(*world);
+        const auto before = Pixels(picture);
+        change();
+        picture.Draw(*world);
+        const auto after = Pixels(picture);
         int n = 0;
-        for (size_t i = 0; i < a.size(); ++i) {
-            const glm::ivec4 d = glm::abs(a[i] - b[i]);
+        for (size_t i = 0; i < before.size(); ++i) {
+            const glm::ivec4 d = glm::abs(before[i] - after[i]);
             if (d.x + d.y + d.z > 40) ++n;
         }
         return n;
@@ -55,8 +85,9 @@ protected:
     }
 };
 
-TEST_F(Ailments, EachCureOfTheFirstLevelHasItsOwnHiddenAilmentOnTheBody) {
-    for (const Room& room : kLevel0) {
+TEST_F(Ailments, EachCureOfEveryRoomHasItsOwnHiddenAilmentOnTheBody) {
+    ASSERT_EQ(Rooms().size(), 12u);
+    for (const Room& room : Rooms()) {
         engine::Object& patient = Patient(room, glm::vec3(0));
         std::vector<size_t> looks;
         for (MedicineType cure : room.cures) {
@@ -67,7 +98,8 @@ TEST_F(Ailments, EachCureOfTheFirstLevelHasItsOwnHiddenAilmentOnTheBody) {
             const auto* renderer = ailment->GetComponent<engine::MeshRenderer>();
             ASSERT_NE(renderer, nullptr);
             looks.push_back(renderer->mesh->vertices.size());
-            EXPECT_LE(renderer->mesh->Triangles(), 600u) << AilmentName(cure) << ": a patient is seen small";
+            EXPECT_LE(renderer->mesh->Triangles(), 600u)
+                << room.name << " " << AilmentName(cure) << ": a patient is seen small";
         }
         for (size_t i = 0; i < looks.size(); ++i)
             for (size_t j = i + 1; j < looks.size(); ++j)
@@ -83,41 +115,65 @@ TEST_F(Ailments, ReadAtTheGamesCamera) {
     if (!picture.Ok()) GTEST_SKIP() << picture.Error();
     camera->background = kBackdrop;
     LookAt(glm::vec3(0, .9f, 0));
-    struct Pose {
-        const char* name;
-        float pitch;  // a lying patient is turned onto his back
-    };
-    for (const Pose pose : {Pose{"standing", 0}, Pose{"lying", -90}})
-        for (const Room& room : kLevel0)
+    for (const bool lying : {false, true})
+        for (const Room& room : Rooms())
             for (MedicineType cure : room.cures) {
-                engine::Object& patient = Patient(room, {0, pose.pitch == 0 ? 0 : .6f, 0});
-                patient.SetEuler({pose.pitch, kFaceCamera, 0});
+                engine::Object& patient = Posed(room, lying);
                 engine::Object& ailment = *patient.FindDescendant(AilmentName(cure));
-                picture.Draw(*world);
-                const auto well = Pixels(picture);
-                ailment.SetActive(true);
-                picture.Draw(*world);
-                const int changed = Changed(well, Pixels(picture));
-                EXPECT_GE(changed, 45) << pose.name << " " << room.name << " " << AilmentName(cure);
+                EXPECT_GE(PixelsChangedBy(picture, [&] { ailment.SetActive(true); }), 45)
+                    << (lying ? "lying " : "standing ") << room.name << " " << AilmentName(cure);
                 patient.SetActive(false);
             }
 }
 
+// A VIP patient and a patient of the VIP day must stand out from an ordinary one in a crowd, standing and
+// lying, by more than most ailments do.
+TEST_F(Ailments, VipAndVipDayPatientsStandOutAtTheGamesCamera) {
+    testing_support::Picture picture;
+    if (!picture.Ok()) GTEST_SKIP() << picture.Error();
+    camera->background = kBackdrop;
+    LookAt(glm::vec3(0, .9f, 0));
+    struct Dress {
+        const char* name;
+        void (*dress)(engine::Object&);
+    };
+    for (const bool lying : {false, true})
+        for (const Dress dress : {Dress{"VIP", DressAsVip}, Dress{"VIP day", DressForVipDay}}) {
+            engine::Object& patient = Posed(Rooms().front(), lying);
+            EXPECT_GE(PixelsChangedBy(picture, [&] { dress.dress(patient); }), 150)
+                << dress.name << (lying ? " lying" : " standing");
+            patient.SetActive(false);
+        }
+}
+
+// Each level's ailments in a row, standing and, in front, lying face up, at the game's scale.
 TEST_F(Ailments, Gallery) {
     testing_support::Picture picture;
     if (!picture.Ok()) GTEST_SKIP() << picture.Error();
     if (!std::getenv("BEDSIDE_PICTURE")) GTEST_SKIP() << "a picture to look at, drawn when asked";
     camera->background = kBackdrop;
-    float z = -3.6f;
-    for (const Room& room : kLevel0)
-        for (MedicineType cure : room.cures) {
-            engine::Object& standing = Patient(room, {1.2f, 0, z});
+    constexpr int kRoomsPerLevel = 3;
+    constexpr float kPitch = 1.25f, kRowPitch = 4.2f, kLyingAhead = 2;
+    for (size_t r = 0; r < Rooms().size(); r += kRoomsPerLevel) {
+        std::vector<std::pair<const Room*, MedicineType>> row;
+        for (size_t i = r; i < r + kRoomsPerLevel && i < Rooms().size(); ++i)
+            for (MedicineType cure : Rooms()[i].cures) row.emplace_back(&Rooms()[i], cure);
+        const float x = 7.4f - static_cast<float>(r / kRoomsPerLevel) * kRowPitch;
+        float z = -kPitch * static_cast<float>(row.size() - 1) * .5f;
+        for (const auto& [room, cure] : row) {
+            engine::Object& standing = Patient(*room, {x, 0, z});
             standing.FindDescendant(AilmentName(cure))->SetActive(true);
-            engine::Object& lying = Patient(room, {-1.2f, .6f, z});
+            engine::Object& lying = Patient(*room, {x - kLyingAhead, .6f, z});
             lying.SetEuler({-90, kFaceCamera, 0});
             lying.FindDescendant(AilmentName(cure))->SetActive(true);
-            z += 1.2f;
+            z += kPitch;
         }
+    }
+    // Last, a plain patient, a VIP and one of the VIP day.
+    const float x = 7.4f - static_cast<float>(Rooms().size() / kRoomsPerLevel) * kRowPitch;
+    Patient(Rooms().front(), {x, 0, kPitch});
+    DressAsVip(Patient(Rooms().front(), {x, 0, 0}));
+    DressForVipDay(Patient(Rooms().front(), {x, 0, -kPitch}));
     LookAt(glm::vec3(0, .6f, 0));
     picture.Draw(*world);
     picture.WriteIfAsked("BEDSIDE_PICTURE");

@@ -70,6 +70,18 @@ TEST_F(People, StandOnTheFloorAtTheirHeightWithinTheirBudget) {
     }
 }
 
+TEST_F(People, LimbsAreClosedSoTheirBackFacesAreSkipped) {
+    for (Role role : {Role::Patient, Role::Nurse, Role::Doctor}) {
+        engine::Object& person = Person({.role = role, .hair = HairStyle::Ponytail});
+        for (std::string_view name : {part::kLeftArm, part::kRightArm, part::kLeftLeg, part::kRightLeg})
+            person.FindDescendant(name)->ForEachInTree([&](engine::Object& o) {
+                const auto* r = o.GetComponent<engine::MeshRenderer>();
+                if (!r) return;
+                EXPECT_TRUE(r->mesh->closed) << static_cast<int>(role) << " " << name << " " << o.Name();
+            });
+    }
+}
+
 TEST_F(People, TurnTheirLimbsAboutTheJoints) {
     engine::Object& person = Person({});
     engine::Object& arm = *person.FindDescendant(part::kLeftArm);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/game_app.h"
 #include "content/scenes/doctor.h"
 #include "content/scenes/levels.h"
@@ -165,10 +167,15 @@ TEST_F(Teleports, TheSecondHallsGateLeadsBackForNothingAndTheDoctorStartsOutside
         });
     EXPECT_EQ(players, 1);
     engine::Object& doctor = *Doctor();
-    ASSERT_EQ(switchers.size(), 1u);
+    // The gate back, and the gate onward, which stays hidden until its pad is bought.
+    ASSERT_EQ(switchers.size(), 2u);
+    std::sort(switchers.begin(), switchers.end(),
+              [](LevelSwitcher* a, LevelSwitcher* b) { return a->levelIndex < b->levelIndex; });
     LevelSwitcher& back = *switchers.front();
     EXPECT_EQ(back.levelIndex, 0);
     EXPECT_TRUE(back.GetObject().ActiveInHierarchy()) << "free: it stands from the start";
+    EXPECT_EQ(switchers.back()->levelIndex, 2);
+    EXPECT_FALSE(switchers.back()->GetObject().ActiveInHierarchy());
     EXPECT_FALSE(back.HasFired()) << "the doctor starts outside it";
 
     // He walks up to the gate and through it.

@@ -3,6 +3,7 @@
 #include "../models/model_view.h"
 #include "content/scenes/levels.h"
 #include "content/scenes/treatment.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/scene/scene.h"
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/beds/patient_status_view.h"
@@ -10,13 +11,22 @@
 #include "hospital/patients/patient_controller.h"
 #include "hospital/patients/patient_spawn_manager.h"
 #include "hospital/player/player_inventory.h"
+#include "progression/tutorial/tutorial_scenario_controller.h"
 #include "shell/level/level_link_hub.h"
 #include "support/game_tables_fixture.h"
 #include "support/picture.h"
+#include "support/prepared_profile.h"
 
 namespace {
 
-class TraumaWard : public testing_support::ModelView {};
+/// The first room of a player past the tutorial.
+class TraumaWard : public testing_support::ModelView {
+protected:
+    void SetUp() override {
+        ModelView::SetUp();
+        world->Prefs().SetInt(TutorialScenarioController::kStageKey, testing_support::kTutorialFinished);
+    }
+};
 
 TEST_F(TraumaWard, PatientsComeInSitDownAndOneLiesOnTheBunkShowingItsNeed) {
     testing_support::RegisterGameTables(*world);

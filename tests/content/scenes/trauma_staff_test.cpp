@@ -11,8 +11,10 @@
 #include "hospital/rooms/room_model.h"
 #include "hospital/staff/assistant_controller.h"
 #include "hospital/staff/assistants_manager.h"
+#include "progression/tutorial/tutorial_scenario_controller.h"
 #include "support/game_tables_fixture.h"
 #include "support/picture.h"
+#include "support/prepared_profile.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ class TraumaStaff : public testing_support::ModelView {};
 
 TEST_F(TraumaStaff, HiredAssistantsCurePatientsOnTheirOwn) {
     world->Prefs().SetInt(fmt::format("{}Trauma", RoomModel::kHiredAssistantsKeyPrefix), 2);
+    world->Prefs().SetInt(TutorialScenarioController::kStageKey, testing_support::kTutorialFinished);
     testing_support::RegisterGameTables(*world);
     content::RegisterTreatmentTemplates(world->GetResources());
     engine::Scene& level = world->Scenes().CreateScene("Level0", content::BuildLevel0);

@@ -354,6 +354,7 @@ TEST_F(BrokenTables, StopTheGameNamingTheFileTheLineAndWhatWasExpected) {
         {"tuning.toml", "incomePerRooms = [0, ", "incomePerRooms = [", "14 rows"},
         {"world.toml", "medicines = [\"Bandage\", \"Tablet\"]", "medicines = [\"Bandage\", \"Tablets\"]",
          "\"Tablets\" is none"},
+        {"world.toml", "minigame = \"seams\"", "minigame = \"sewing\"", "\"syringe\" or \"seams\""},
     };
     for (const Case& c : cases) {
         Copy();

@@ -47,6 +47,27 @@ TEST_F(CanvasLayout, AnchoredRectsScaleWithTheWindow) {
     }
 }
 
+TEST_F(CanvasLayout, ACanvasThatExpandsToFitKeepsTheWholeReferenceOnAnyScreen) {
+    canvas->expandToFit = true;
+    auto& window = ui::Element(*root, "Window", {.size = {828, 1792}});
+    struct Row {
+        glm::vec2 screen;
+        float scale;
+    };
+    // Upright as the reference, upright and wider, and landscape: the height decides, unless the width is
+    // short.
+    for (const Row row : {Row{{414, 896}, .5f}, Row{{1080, 1920}, 1920.f / 1792},
+                          Row{{1280, 720}, 720.f / 1792}, Row{{300, 1792}, 300.f / 828}}) {
+        SetScreen(row.screen);
+        EXPECT_NEAR(canvas->ScaleFactor(), row.scale, 1e-4f) << row.screen.x << "x" << row.screen.y;
+        const auto [lo, hi] = Corners(window);
+        EXPECT_GE(lo.x, -.01f);
+        EXPECT_GE(lo.y, -.01f);
+        EXPECT_LE(hi.x, row.screen.x + .01f);
+        EXPECT_LE(hi.y, row.screen.y + .01f);
+    }
+}
+
 TEST_F(CanvasLayout, GroupsLineChildrenUpAndFittersTakeTheirSize) {
     auto& row = ui::Element(*root, "Row", {.size = {10, 10}, .anchor = TextAnchor::LowerLeft});
     auto& group = row.GetObject().AddComponent<engine::HorizontalLayoutGroup>();

@@ -1,8 +1,8 @@
-// The first rooms, played. From an empty profile the doctor cures patients, collects their cash and buys
-// bunks, an area and a room by standing in their zones; the game quits in the middle of a payment and
-// comes back with nothing lost. Then, from a profile with a room, its areas and bunks bought and its staff
-// hired, the staff cure on their own for ten minutes with nobody stuck, and the doctor takes the teleport
-// to the next level and back.
+// The first rooms, played. From an empty profile the doctor follows the tutorial's markers to its end, then
+// cures patients, collects their cash and buys bunks, an area and a room by standing in their zones; the
+// game quits in the middle of a payment and comes back with nothing lost. Then, from a profile with a room,
+// its areas and bunks bought and its staff hired, the staff cure on their own for ten minutes with nobody
+// stuck, and the doctor takes the teleport to the next level and back.
 
 #include <fmt/format.h>
 
@@ -25,8 +25,11 @@
 #include "hospital/wallet/player_money.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "hospital/zones/level_switcher.h"
+#include "playtest/people_watch.h"
 #include "playtest/player.h"
 #include "playtest/playtest.h"
+#include "playtest/tutorial_guide.h"
+#include "progression/tutorial/tutorial_scenario_controller.h"
 #include "shell/level/level_manager.h"
 #include "support/prepared_profile.h"
 #include "support/scene_query.h"
@@ -41,9 +44,6 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kCuresWanted = 3;
 constexpr double kFirstRoomsMinutes = 30;
 constexpr double kStaffMinutes = 10;
-/// A person with somewhere to go who has not moved this far in this long is stuck.
-constexpr double kStuckSeconds = 60;
-constexpr float kStuckDistance = .3f;
 /// The payment to quit in is one of at least this price, left once this much of it is paid.
 constexpr int kInterruptedPrice = 10;
 constexpr int kPaidBeforeQuit = 2;
@@ -77,63 +77,6 @@ void Count(Tally& tally, Playtest& play) {
         now.emplace_back(patient, patient->State());
     }
     tally.patients = std::move(now);
-}
-
-/// People with somewhere to go, and for how long each has not moved.
-struct StuckWatch {
-    struct Person {
-        engine::Ref<engine::Object> object;
-        glm::vec3 anchor{0};
-        double since = 0;
-        bool reported = false;
-    };
-    std::vector<Person> people;
-    std::vector<std::string> stuck;
-    int sinceScan = 0;
-};
-
-bool PatientGoing(PatientState state) {
-    return state == PatientState::WalkToStartPoint || state == PatientState::WalkToSitPoint ||
-           state == PatientState::GoAway;
-}
-
-bool AssistantGoing(AssistantState state) {
-    return state == AssistantState::GoingToFreePatient || state == AssistantState::GoingWithPatientToBunk ||
-           state == AssistantState::GoingToMedicineItems ||
-           state == AssistantState::GoingToPatientWithMedicine;
-}
-
-void Observe(StuckWatch& watch, Playtest& play, engine::Object& object, bool going, const std::string& what) {
-    const double now = Now(play);
-    StuckWatch::Person* person = nullptr;
-    for (auto& p : watch.people)
-        if (p.object.Get() == &object) person = &p;
-    if (!person) {
-        watch.people.push_back({&object, object.Position(), now});
-        return;
-    }
-    const glm::vec3 moved = object.Position() - person->anchor;
-    if (!going || glm::length(glm::vec2(moved.x, moved.z)) > kStuckDistance) {
-        person->anchor = object.Position();
-        person->since = now;
-        return;
-    }
-    if (now - person->since > kStuckSeconds && !person->reported) {
-        person->reported = true;
-        watch.stuck.push_back(
-            fmt::format("{} at ({:.1f}, {:.1f})", what, object.Position().x, object.Position().z));
-    }
-}
-
-void Scan(StuckWatch& watch, Playtest& play) {
-    if (++watch.sinceScan < 30) return;
-    watch.sinceScan = 0;
-    for (PatientController* patient : AllInScenes<PatientController>(play.World()))
-        Observe(watch, play, patient->GetObject(), PatientGoing(patient->State()),
-                "patient " + std::string(engine::EnumName(patient->State())));
-    for (AssistantController* assistant : AllInScenes<AssistantController>(play.World()))
-        Observe(watch, play, assistant->GetObject(), AssistantGoing(assistant->GetAssistantState()),
-                "assistant " + std::string(engine::EnumName(assistant->GetAssistantState())));
 }
 
 std::string SaveKeyOf(BuyableTriggerZone& zone) {
@@ -184,20 +127,8 @@ private:
 };
 
 void FirstRooms::Step() {
-    PlayerInventory* inventory = _player.Inventory();
-    if (!inventory) {
-        _play.Frames(30);
-        return;
-    }
-    // More patients than free bunks ride on his hands until a stand's items make him drop them.
-    if (inventory->PatientOnHands()) {
-        const PatientController* carried = inventory->TakenPatients().back().Get();
-        if (BunkController* bunk = carried ? _player.FreeBunk(*carried) : nullptr) {
-            bool ok = _player.LayOnBunk(*bunk);
-            if (getenv("FR_TRACE")) fprintf(stderr, " lay %s %d\n", bunk->GetObject().Name().c_str(), ok);
-            return;
-        }
-    }
+    // A window that popped up, a level loading, a patient on his hands.
+    if (_player.FirstThings()) return;
     const bool trace = getenv("FR_TRACE");
     if (trace)
         fprintf(stderr, "%.1f at %.1f %.1f money %d\n", Now(_play), _player.Position().x,
@@ -292,6 +223,10 @@ BuyableTriggerZone* FirstRooms::QuitMidPayment(BuyableTriggerZone& zone, int mon
 void FirstRooms::FromAnEmptyProfile() {
     _play.Check("lobby, then the HUD", _player.EnterPlay());
     _tally->lastMoney = PlayerMoney::Money();
+    // Everything else waits locked until the tutorial's end.
+    const int stages = playtest::FollowTheMarkers(_play, _player, "tutorial");
+    _play.Report("tutorial stages", fmt::format("{}", stages));
+    _play.Check("the tutorial ends", playtest::Tutorial() && playtest::Tutorial()->IsEnded());
     const double deadline = Now(_play) + kFirstRoomsMinutes * 60;
     while (!Done() && Now(_play) < deadline) Step();
     _play.Shot("first-rooms");
@@ -323,6 +258,7 @@ void FirstRooms::FromAPreparedProfile() {
             keys += zone->CurrentCost();
     if (!_play.LaunchPrepared([&](const std::string& profile) {
             testing_support::WritePurchases(profile, purchases, 0);
+            testing_support::WriteTutorialFinished(profile);
             if (keys > 0) {
                 engine::PrefsStore prefs;
                 prefs.Open(profile);
@@ -344,8 +280,8 @@ void FirstRooms::FromAPreparedProfile() {
         working += assistant->GetAssistantState() != AssistantState::Disable ? 1 : 0;
     _play.Report("staff working", fmt::format("{}", working));
 
-    auto stuck = std::make_shared<StuckWatch>();
-    _play.Watch([this, stuck] { Scan(*stuck, _play); });
+    auto stuck = std::make_shared<playtest::PeopleWatch>();
+    _play.Watch([this, stuck] { stuck->Scan(_play); });
     const int curedBefore = _tally->cured;
     const int64_t earnedBefore = _tally->earned;
     _play.Frames(static_cast<int>(kStaffMinutes * 60 / kFrame));
@@ -353,14 +289,14 @@ void FirstRooms::FromAPreparedProfile() {
     const int staffCured = _tally->cured - curedBefore;
     _play.Report("staff cured", fmt::format("{}", staffCured));
     _play.Report("staff earned", fmt::format("{}", _tally->earned - earnedBefore));
-    std::string who;
-    for (const std::string& s : stuck->stuck) who += (who.empty() ? "" : "; ") + s;
-    _play.Report("stuck", who.empty() ? "0" : fmt::format("{} ({})", stuck->stuck.size(), who));
+    const std::vector<std::string>& stalls = stuck->Stuck();
+    const std::string who = playtest::Findings(stalls);
+    _play.Report("stuck", who);
     _play.Check("the hired staff work", working >= static_cast<int>(purchases.hires.front().second),
                 fmt::format("{} working", working));
     _play.Check("the staff cure on their own", staffCured >= static_cast<int>(kStaffMinutes),
                 fmt::format("{} in {} minutes", staffCured, kStaffMinutes));
-    _play.Check("nobody is stuck", stuck->stuck.empty(), who);
+    _play.Check("nobody is stuck", stalls.empty(), who);
     Teleports();
 }
 

@@ -1,5 +1,6 @@
-// The doctor's side of the loop, played with the stick: walk to the nearest stand and stand in its zone until
-// an item rides on his hands, then walk to the cash and let the magnet pull it into the wallet.
+// The doctor's side of the loop, played with the stick by a player past the tutorial: walk to the nearest
+// stand and stand in its zone until an item rides on his hands, then walk to the cash and let the magnet pull
+// it into the wallet.
 
 #include <fmt/format.h>
 
@@ -16,12 +17,16 @@
 #include "playtest/playtest.h"
 #include "playtest/probe.h"
 #include "shell/level/level_link_hub.h"
+#include "support/prepared_profile.h"
 #include "support/scene_query.h"
 
 namespace {
 
 void Treatment(playtest::Playtest& play) {
     playtest::Player player(play);
+    if (!play.LaunchPrepared(
+            [](const std::string& profile) { testing_support::WriteTutorialFinished(profile); }))
+        return;
     play.Check("lobby, then the HUD", player.EnterPlay());
 
     // The nearest stand that he can walk to.

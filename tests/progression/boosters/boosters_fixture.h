@@ -1,19 +1,16 @@
 #pragma once
-// The whole game with level 0 carrying its boosters and its minigames as the level is to place them, on
-// remote timings short enough to watch: each booster is first offered 5 s after the level starts and runs 3
-// s.
+// The whole game with level 0 as it is built, its boosters and its minigames among it, for a player past the
+// tutorial, on remote timings short enough to watch: each booster is first offered 5 s after the level
+// starts and runs 3 s.
 
 #include <string>
 
-#include "content/scenes/boosters.h"
-#include "content/scenes/levels.h"
-#include "content/scenes/minigame_spots.h"
 #include "engine/device/device.h"
-#include "engine/scene/scene.h"
 #include "progression/boosters/in_game_bonuses.h"
 #include "shell/level/level_link_hub.h"
 #include "shell/parameters/game_parameters_hub.h"
 #include "support/app_fixture.h"
+#include "support/prepared_profile.h"
 #include "ui/overlays/in_game_bonuses_overlay.h"
 #include "ui/screens/tkgui.h"
 
@@ -26,26 +23,12 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         WriteProfileFile("remote-config.json", R"({"BonusRS": "2|3|15", "BonusVipDay": "0203201520"})");
+        WriteTutorialFinished(profile);
         StartDrawn(Drawn());
-        game->World().Scenes().Register("Level_0", BuildLevel);
         ASSERT_TRUE(Within(5, [this] { return Module() != nullptr; })) << "the level has its boosters";
         levelStart = Now();
     }
 
-    static constexpr glm::vec3 kWheel{4.5f, 0, -5};
-    static constexpr glm::vec3 kSeamsSpot{1, 0, 4}, kSyringeSpot{1, 0, -3};
-
-    static void BuildLevel(engine::Scene& scene) {
-        content::BuildLevel0(scene);
-        LevelLinkHub& hub = *scene.Root(0)->GetComponent<LevelLinkHub>();
-        content::AddBoosters(scene, hub);
-        content::EquipRoomsForVipDays(scene, hub);
-        engine::Object& stage = *scene.FindRoot("Stage");
-        content::AddWheelOfFortune(stage, hub, kWheel);
-        // In the hall for the tests, so that they stand before their rooms are bought.
-        content::AddSeamsSpot(stage, hub, "Surgery", kSeamsSpot);
-        content::AddSyringeSpot(stage, hub, "Infection", kSyringeSpot);
-    }
     /// Pictures are drawn when BEDSIDE_SCREEN_SHOTS names a folder for them.
     virtual bool Drawn() const { return false; }
     void StartDrawn(bool draw) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/scenes/hall_shops.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/device/device.h"
@@ -10,6 +11,7 @@
 #include "hospital/player/player_movement.h"
 #include "hospital/zones/takeable_item_trigger_zone.h"
 #include "progression/boosters/boosters_fixture.h"
+#include "progression/shops/player_upgrades_shop_trigger.h"
 #include "services/ads/ad_rewarded.h"
 #include "services/ads/ad_wrapper.h"
 
@@ -120,6 +122,62 @@ TEST_F(Boosters, ANewRemoteTimingReachesEveryBoosterButARunningOneKeepsItsEnd) {
     EXPECT_FLOAT_EQ(Record("RS").duration, 20);
     EXPECT_FLOAT_EQ(Record("VipDay").duration, 25);
     EXPECT_DOUBLE_EQ(Record("RS").timeToDeactivate, end);
+}
+
+// The upgrade stall shuts while the skates run: from their start, not from the press, so that a skipped
+// advert leaves it open.
+TEST_F(Boosters, TheUpgradeStallShutsWhenTheSkatesStartNotWhenTheirAdvertIsSkipped) {
+    engine::Object& stage = *game->World().Scenes().FindActiveObject("Stage");
+    content::HallShops shops = content::AddHallShops(stage, content::kUpgradeStall, content::kSkinStall);
+    Seconds(.1);
+    engine::Object* ring = shops.upgrades.GetObject().FindDescendant("OpenZone");
+    ASSERT_TRUE(ring && ring->ActiveSelf());
+
+    ASSERT_TRUE(Within(10, [&] { return Button("RS").IsActivated(); }));
+    Button("RS").OnPressed();
+    ASSERT_NE(Device::Adverts().Showing(), nullptr);
+    EXPECT_TRUE(ring->ActiveSelf()) << "open while the advert plays";
+    Device::Adverts().CloseShowing();  // skipped
+    Seconds(.1);
+    EXPECT_FALSE(Record("RS").isActivated);
+    EXPECT_TRUE(ring->ActiveSelf()) << "a skipped advert leaves the stall open";
+
+    Module()->ForceApplyBonus("RS");
+    EXPECT_FALSE(ring->ActiveSelf()) << "shut while the skates run";
+    EXPECT_TRUE(shops.skins.GetObject().FindDescendant("OpenZone")->ActiveSelf()) << "skins stay open";
+    EXPECT_NEAR(TimeUntil(5, [&] { return ring->ActiveSelf(); }), kDuration, 0.1)
+        << "open again when they end";
+    EXPECT_TRUE(errors.empty());
+}
+
+// The code that follows a booster from elsewhere hears the same moments as the level's effects, right after
+// them; the button sliding in is none of them.
+TEST_F(Boosters, CodeThatFollowsABoosterHearsEachMomentOfATicketPressAndOfAnAdvertPress) {
+    std::vector<std::string> heard;
+    auto follow = [&heard](InGameBonus& booster) {
+        booster.onPressedE.Subscribe([&heard] { heard.push_back("pressed"); });
+        booster.onButtonShowedE.Subscribe([&heard] { heard.push_back("shown"); });
+        booster.onAdShowedE.Subscribe([&heard] { heard.push_back("advert"); });
+        booster.onAdRewardE.Subscribe([&heard] { heard.push_back("reward"); });
+        booster.onActivatedE.Subscribe([&heard] { heard.push_back("activated"); });
+        booster.onDeactivatedE.Subscribe([&heard] { heard.push_back("ended"); });
+    };
+    follow(Record("RS"));
+    GameParametersHub::SetBonusTickets(1);
+    ASSERT_TRUE(Within(10, [&] { return Button("RS").IsActivated(); }));
+    Button("RS").OnPressed();
+    ASSERT_TRUE(Within(5, [&] { return !Record("RS").isActivated; }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"pressed", "activated", "reward", "ended"}))
+        << "a ticket press runs as a free one";
+
+    heard.clear();
+    ASSERT_TRUE(Within(10, [&] { return Button("RS").IsActivated(); }));
+    Button("RS").OnPressed();
+    Seconds(5.5);
+    Device::Adverts().CloseShowing();  // watched to its reward
+    ASSERT_TRUE(Within(5, [&] { return heard.size() >= 5; }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"pressed", "advert", "reward", "activated", "ended"}));
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

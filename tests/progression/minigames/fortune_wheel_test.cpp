@@ -92,6 +92,25 @@ TEST_F(WheelParts, ChancesShortOfOneLeaveTheRestToAnEvenDraw) {
     EXPECT_NEAR(counts[2] / double(kDraws), .1 + extra, .015);
 }
 
+TEST_F(WheelParts, ATestOfTheTableDrawsEachPrizeAboutAsOftenAsItsChanceAndSpinsNothing) {
+    const std::vector<int> counts = wheel->DoTest();
+    ASSERT_EQ(counts.size(), wheel->bonuses.size());
+    float total = 0;
+    for (const Prize& prize : wheel->bonuses) total += prize->probability;
+    int draws = 0;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        SCOPED_TRACE(wheel->bonuses[i]->name);
+        draws += counts[i];
+        // Its own chance and an even share of what the chances leave over.
+        const double expected =
+            wheel->bonuses[i]->probability + std::max(0.f, 1 - total) / static_cast<double>(counts.size());
+        EXPECT_NEAR(counts[i] / double(FortuneWheelMinigame::kTestDraws), expected, .05);
+    }
+    EXPECT_EQ(draws, FortuneWheelMinigame::kTestDraws);
+    EXPECT_FALSE(wheel->HasSpun());
+    EXPECT_EQ(wheel->LastBonus(), nullptr);
+}
+
 TEST_F(WheelParts, ATableWithCashThatDoesNotMakeWholePilesIsRefused) {
     const auto file = std::filesystem::temp_directory_path() / "bedside-wheel-test.toml";
     std::ofstream(file) << "[wheel]\nminSpinTime = 7.0\nmaxSpinTime = 10.0\nminTurns = 2\nmaxTurns = 3\n"

@@ -14,8 +14,8 @@
 #include "hospital/cash/cash_controller.h"
 #include "hospital/player/player_movement.h"
 #include "progression/boosters/boosters_fixture.h"
-#include "progression/minigames/physics_button.h"
 #include "progression/minigames/treatment_minigames.h"
+#include "progression/widgets/physics_button.h"
 #include "ui/overlays/minigame_overlays.h"
 
 namespace {
@@ -127,6 +127,24 @@ TEST_F(Treatment, AnInterruptedSeamsGameCanBePlayedAgainToItsEnd) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(Treatment, OnlyATapThatLandsOnTheWoundPullsTheSeam) {
+    Seconds(1);
+    Play(Seams());
+    ASSERT_TRUE(Within(3, [&] { return Seams().seamCanvasGroup->alpha >= 1; }));
+    Hold(2.2);
+    ASSERT_FLOAT_EQ(Seams().ThreadProgress(), 1);
+    const glm::vec2 beside = Wound() + glm::vec2(0, 250);
+    Input().PointerDown(0, beside);
+    Seconds(1.0 / 60);
+    Input().PointerUp(0, beside);
+    Seconds(Seams().seamAnimationDuration + .2);
+    EXPECT_TRUE(Seams().seamAnimator->ActiveSelf()) << "a tap beside the wound pulls nothing";
+    Tap();
+    Seconds(Seams().seamAnimationDuration + .2);
+    EXPECT_FALSE(Seams().seamAnimator->ActiveSelf()) << "pulled tight";
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(Treatment, AGameCannotStartAgainDuringItsOutro) {
     Seconds(1);
     const glm::vec3 camera = engine::Camera::Main()->GetObject().Position();
@@ -198,6 +216,26 @@ TEST_F(Treatment, TheSyringeExactlyAtTheCentreHasNoTiltAndLeansLessFartherOut) {
             EXPECT_LT(degrees, last) << "the lean falls off with the distance";
             last = degrees;
         }
+    }
+}
+
+TEST_F(Treatment, TheSyringeNeverLeavesItsRectangleHoweverHardItIsPushed) {
+    Seconds(1);
+    SyringeMinigame& syringe = Game<SyringeMinigame>();
+    Play(syringe);
+    engine::Object& body = syringe.syringeObject->GetObject();
+    const glm::vec3 a = syringe.bottomLeft->LocalPosition(), b = syringe.topRight->LocalPosition();
+    const glm::vec2 low = glm::min(glm::vec2(a), glm::vec2(b)), high = glm::max(glm::vec2(a), glm::vec2(b));
+    for (const glm::vec2 push : {glm::vec2(1e5f, 1e5f), glm::vec2(-1e5f, 3e4f), glm::vec2(-1e5f, -1e5f)}) {
+        for (int i = 0; i < 200; ++i) syringe.MoveSyringe(push);
+        const glm::vec3 at = body.LocalPosition();
+        SCOPED_TRACE(testing::Message() << push.x << ", " << push.y);
+        EXPECT_GE(at.x, low.x - 1e-4f);
+        EXPECT_LE(at.x, high.x + 1e-4f);
+        EXPECT_GE(at.y, low.y - 1e-4f);
+        EXPECT_LE(at.y, high.y + 1e-4f);
+        EXPECT_NEAR(glm::length(glm::vec2(at) - glm::clamp(glm::sign(push) * 1e9f, low, high)), 0, .01f)
+            << "it comes to the corner it is pushed into";
     }
 }
 

@@ -35,6 +35,15 @@ protected:
                 return *found;
         throw std::runtime_error("no wheel in the level");
     }
+    /// The name of the icon shown on the spin button.
+    std::string SpinIcon() {
+        std::string shown;
+        for (const char* name : {"TicketIcon", "VideoIcon"})
+            if (engine::Object* icon = Overlay()._spinButton->GetObject().FindDescendant(name);
+                icon && icon->ActiveSelf())
+                shown += name;
+        return shown;
+    }
     WheelOfFortuneOverlay& Overlay() { return Torvik::UI::TKGUI::i()->Get<WheelOfFortuneOverlay>(); }
     PlayerMovement& Doctor() { return *LevelLinkHub::i()->GetModule<PlayerMovement>(); }
     void StandOnTheRing() {
@@ -71,6 +80,7 @@ TEST_F(Wheel, ATicketSpinStopsOnItsPrizeWhichIsPaidOnceTheCameraIsBack) {
     Seconds(0.4);
     Keep("spin");
     ASSERT_TRUE(Overlay()._spinButton->interactable);
+    EXPECT_EQ(SpinIcon(), "TicketIcon") << "the press will take the ticket";
 
     Overlay().SpinButtonHandler();
     Overlay().SpinButtonHandler();  // a second tap of the same spin
@@ -121,6 +131,7 @@ TEST_F(Wheel, AnAdvertPaysForOneSpinOnlyWhenWatchedToItsEnd) {
     ASSERT_TRUE(Within(3, [&] { return Game().CurrentPhase() == Minigame::Phase::Playing; }));
     EXPECT_FALSE(Torvik::UI::TKGUI::i()->Get<MinigamesOverlay>().GetObject().ActiveSelf())
         << "the wheel has no overlay that could close it mid-spin";
+    EXPECT_EQ(SpinIcon(), "VideoIcon") << "with no ticket the press will show an advert";
 
     Overlay().SpinButtonHandler();
     ASSERT_NE(Device::Adverts().Showing(), nullptr);

@@ -1,0 +1,15 @@
+#include "template/looks/views.h"
+
+#include "template/looks/kit.h"
+
+namespace Kelvane::looks {
+
+void RegisterTemplates(engine::Resources& resources) {
+    RegisterKit(resources);
+    RegisterHealthBarView(resources);
+    RegisterRateUsView(resources);
+    RegisterFlyingCoinsView(resources);
+    RegisterFlyingLabelsView(resources);
+}
+
+}  // namespace Kelvane::looks
