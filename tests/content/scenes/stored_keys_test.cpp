@@ -1,7 +1,8 @@
 // Every key the game stores, damaged in turn: set to -1, to 2147483647 and to rubbish, the game still starts
 // on the level that reads it and plays, with no error escaping a callback. The keys are the game's own:
-// every key that the levels' save-key lists name, and every key in the store once each level has been
-// walked and everything in it bought. Labelled long: each key is one start of the game.
+// every key that the levels' save-key lists name, every key in the store once each level has been walked
+// and everything in it bought, the quests' keys, and the few that only adverts, the review and the
+// slow-player segment write. Labelled long: each key is one start of the game.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,11 @@
 
 #include "engine/input/input.h"
 #include "engine/prefs/prefs_store.h"
+#include "hospital/economy/economic_fixer_for_slow_players.h"
 #include "hospital/saves/save_keys.h"
+#include "progression/quests/quest.h"
+#include "progression/quests/quests_manager.h"
+#include "services/review/in_app_review.h"
 #include "support/level_walk.h"
 
 namespace {
@@ -48,7 +53,17 @@ protected:
             BuyEverything();
             for (const auto& [key, value] : World().Prefs().Entries())
                 keys.emplace(key, StoredKey{index, FormatOf(value)});
+            if (QuestsManager* quests = QuestsManager::i())
+                for (const auto& quest : quests->Quests())
+                    for (const char* suffix : {"_progress", "_claimed"})
+                        keys.emplace(quest->SaveKey() + suffix, StoredKey{index, PlayerPrefsFormats::Int});
         }
+        // Written only once an advert was watched, the review offered or the slow-player segment chosen.
+        for (const char* key :
+             {InAppReviewTrigger::kOfferedKey, EconomicFixerForSlowPlayers::kSegmentKey, "WatchedIS",
+              "af_Good_user", "af_watchedISGlobal", "af_watchedRVGlobal", "af_openedSectionsGlobal"})
+            keys.emplace(key, StoredKey{0, PlayerPrefsFormats::Int});
+        keys.emplace(EconomicFixerForSlowPlayers::kFirstDayKey, StoredKey{0, PlayerPrefsFormats::String});
         game.reset();
         EXPECT_TRUE(errors.empty()) << errors.front();
         return keys;
