@@ -15,6 +15,7 @@
 #include "engine/core/errors.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "support/headless_launch.h"
 
 namespace testing_support {
 
@@ -41,13 +42,7 @@ protected:
     }
     void Start() {
         game = std::make_unique<app::GameApp>();
-        app::LaunchConfig config;
-        config.options.profile = profile.string();
-        config.options.seed = 5;
-        config.headless = true;
-        config.draw = false;
-        config.clock = std::make_unique<engine::ManualClock>();
-        ASSERT_FALSE(game->Start(std::move(config)).has_value());
+        ASSERT_FALSE(game->Start(HeadlessLaunch(profile)).has_value());
     }
     void Seconds(double s) {
         for (double t = 0; t < s - 1e-9; t += 1.0 / 60) game->Frame(1.0 / 60);

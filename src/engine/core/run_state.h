@@ -5,27 +5,35 @@
 
 #include <memory>
 #include <stdexcept>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
 
+namespace detail {
+/// One address per type. A type_info would not do: two types of the same name in unnamed namespaces of two
+/// files have equal type_info names under clang, and libstdc++ compares type_info by name.
+template <class T>
+struct RunStateKey {
+    static inline const char id = 0;
+};
+}  // namespace detail
+
 class RunStateStore {
 public:
     template <class T>
     T& Get() {
-        auto it = _index.find(std::type_index(typeid(T)));
+        auto it = _index.find(&detail::RunStateKey<T>::id);
         if (it != _index.end()) return *static_cast<T*>(_slots[it->second].get());
         auto holder = std::make_shared<T>();
         T& ref = *holder;
-        _index.emplace(std::type_index(typeid(T)), _slots.size());
+        _index.emplace(&detail::RunStateKey<T>::id, _slots.size());
         _slots.push_back(std::move(holder));
         return ref;
     }
     template <class T>
     bool Has() const {
-        return _index.count(std::type_index(typeid(T))) > 0;
+        return _index.count(&detail::RunStateKey<T>::id) > 0;
     }
     /// Destroys the states in reverse order of creation.
     void Clear() {
@@ -38,7 +46,7 @@ public:
     static void SetCurrent(RunStateStore* store) { _current = store; }
 
 private:
-    std::unordered_map<std::type_index, size_t> _index;
+    std::unordered_map<const void*, size_t> _index;
     std::vector<std::shared_ptr<void>> _slots;
     static inline RunStateStore* _current = nullptr;
 };

@@ -82,13 +82,33 @@ std::optional<int64_t> TryReadInt64(std::string_view text) {
 }
 
 std::string WriteFloat(float value) {
-    // Never an exponent: the reader takes plain decimals only.
-    std::string text = fmt::format("{}", value);
-    if (text.find_first_of("eE") == std::string::npos) return text;
-    text = fmt::format("{:.12f}", value);
-    while (text.size() > 1 && text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
+    // Never an exponent: the reader takes plain decimals only. The shortest digits have their point moved
+    // instead, since a fixed count of places would round away a small value.
+    const std::string text = fmt::format("{}", value);
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string::npos) return text;
+    std::string_view mantissa(text.data(), e);
+    const bool negative = !mantissa.empty() && mantissa.front() == '-';
+    if (negative) mantissa.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    std::string digits;
+    int point = static_cast<int>(mantissa.size());
+    for (size_t i = 0; i < mantissa.size(); ++i)
+        if (mantissa[i] == '.')
+            point = static_cast<int>(i);
+        else
+            digits += mantissa[i];
+    point += exponent;
+    std::string fixed;
+    if (point <= 0)
+        fixed = "0." + std::string(static_cast<size_t>(-point), '0') + digits;
+    else if (point >= static_cast<int>(digits.size()))
+        fixed = digits + std::string(static_cast<size_t>(point) - digits.size(), '0');
+    else
+        fixed =
+            digits.substr(0, static_cast<size_t>(point)) + "." + digits.substr(static_cast<size_t>(point));
+    return negative ? "-" + fixed : fixed;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {

@@ -49,7 +49,7 @@
 #include "services/ads/inter_controller.h"
 #include "shell/level/level_link_hub.h"
 #include "shell/level/level_manager.h"
-#include "support/app_fixture.h"
+#include "support/level_walk.h"
 #include "support/nav_query.h"
 #include "support/picture.h"
 #include "support/prepared_profile.h"
@@ -83,23 +83,8 @@ std::set<std::string> Terms(const std::string& language) {
     return terms;
 }
 
-class Levels : public testing_support::AppTest {
+class Levels : public testing_support::LevelWalkTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        testing_support::WriteTutorialFinished(profile);
-    }
-    engine::World& World() { return game->World(); }
-    engine::Scene& Level() { return *LevelLinkHub::i()->GetObject().GetScene(); }
-
-    template <class T>
-    std::vector<T*> InLevel(bool inactiveToo = true) {
-        std::vector<T*> found;
-        engine::Scene& level = Level();
-        for (int i = 0; i < level.RootCount(); ++i)
-            for (T* c : level.Root(i)->GetComponentsInChildren<T>(inactiveToo)) found.push_back(c);
-        return found;
-    }
     /// How close the shortest way from one point to another comes to a point, along the floor.
     static float Clearance(glm::vec3 from, glm::vec3 to, glm::vec3 p) {
         glm::vec3 a, b;
@@ -115,31 +100,6 @@ protected:
             nearest = std::min(nearest, glm::distance(glm::vec2(p.x, p.z), glm::vec2(q.x, q.z)));
         }
         return nearest;
-    }
-    LevelManager& Manager() { return *testing_support::AllInScenes<LevelManager>(World(), true).front(); }
-    /// Loads the level through the level manager, as a teleport does, and waits until it has started.
-    bool Load(int index) {
-        Manager().UnloadCurrentAndLoad(index);
-        const std::string name = fmt::format("Level_{}", index);
-        for (int frame = 0; frame < 1200; ++frame) {
-            game->Frame(1.0 / 60);
-            if (LevelLinkHub::i() && Level().Name() == name && Level().Find("Doctor")) {
-                Seconds(2);
-                return true;
-            }
-        }
-        return false;
-    }
-    /// Buys every room, area and bunk of the level, each as soon as the one before it shows its pad.
-    void BuyEverything() {
-        for (int pass = 0; pass < 6; ++pass) {
-            for (BuyableTriggerZone* zone : InLevel<BuyableTriggerZone>(false)) {
-                const std::string kind = testing_support::ZoneKind(*zone);
-                if ((kind == "room" || kind == "area" || kind == "bunk") && !zone->IsBought()) zone->Buy();
-            }
-            Seconds(.5);
-        }
-        Seconds(1);  // the mesh is baked again
     }
     /// Every text on the screens and in the level is drawn by the fonts, icons too; every term the level
     /// names has a text in both languages; every template it builds from is there.
