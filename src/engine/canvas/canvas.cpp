@@ -230,7 +230,7 @@ private:
         if (auto* group = object.GetComponent<LayoutGroup>()) group->Arrange(rect);
 
         for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            auto* graphic = ComponentCast<Graphic>(component.get());
             if (!graphic || !graphic->Enabled()) continue;
             if (_emit) {
                 DrawContext context;
