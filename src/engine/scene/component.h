@@ -32,6 +32,8 @@ public:
     Object& GetObject() const { return *_object; }
     World& GetWorld() const;
     std::string DebugPath() const override;
+    /// Destroyed in this frame: still there until its end, but no lookup finds it.
+    bool IsRemoved() const { return _removed; }
 
     template <class T>
     T* GetComponent() const;
