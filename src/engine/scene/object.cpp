@@ -238,6 +238,13 @@ void Object::SetLocalRotation(const glm::quat& q) {
     _localRotation = glm::normalize(q);
     MarkTransformDirty();
 }
+void Object::SetLocalPose(const glm::vec3& p, const glm::quat& q) {
+    const glm::quat rotation = glm::normalize(q);
+    if (p == _localPosition && rotation == _localRotation) return;
+    _localPosition = p;
+    _localRotation = rotation;
+    MarkTransformDirty();
+}
 void Object::SetLocalScale(const glm::vec3& s) {
     _localScale = s;
     MarkTransformDirty();

@@ -67,6 +67,8 @@ public:
     void SetLocalRotation(const glm::quat& q);
     glm::vec3 LocalEuler() const { return QuatToEuler(_localRotation); }
     void SetLocalEuler(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+    /// Both at once; the world transform is left untouched when neither changes.
+    void SetLocalPose(const glm::vec3& p, const glm::quat& q);
     const glm::vec3& LocalScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& s);
     void SetLocalScale(float s) { SetLocalScale(glm::vec3(s)); }
