@@ -454,8 +454,7 @@ void PhysicsWorld::SyncAfterStep() {
         Body& b = *c->_body;
         const btTransform& t = rigid->getWorldTransform();
         Object& o = c->GetObject();
-        o.SetPosition(ToGlm(t.getOrigin()));
-        o.SetRotation(ToGlm(t.getRotation()));
+        o.SetPose(ToGlm(t.getOrigin()), ToGlm(t.getRotation()));
         Synced(b) = o.TransformVersion();
         const float slow = rigid->getDeactivationTime();
         if (slow > 0 && slow <= kStep * 1.5f) rigid->setDeactivationTime(slow + b.deactivationOffset);

@@ -239,10 +239,8 @@ void Object::SetLocalRotation(const glm::quat& q) {
     MarkTransformDirty();
 }
 void Object::SetLocalPose(const glm::vec3& p, const glm::quat& q) {
-    const glm::quat rotation = glm::normalize(q);
-    if (p == _localPosition && rotation == _localRotation) return;
     _localPosition = p;
-    _localRotation = rotation;
+    _localRotation = glm::normalize(q);
     MarkTransformDirty();
 }
 void Object::SetLocalScale(const glm::vec3& s) {
@@ -282,6 +280,11 @@ glm::quat Object::Rotation() const {
 
 void Object::SetRotation(const glm::quat& q) {
     SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * q : q);
+}
+
+void Object::SetPose(const glm::vec3& p, const glm::quat& q) {
+    if (!_parent) return SetLocalPose(p, q);
+    SetLocalPose(glm::vec3(_parent->WorldToLocal() * glm::vec4(p, 1)), glm::inverse(_parent->Rotation()) * q);
 }
 
 glm::vec3 Object::LossyScale() const {

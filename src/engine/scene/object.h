@@ -67,7 +67,8 @@ public:
     void SetLocalRotation(const glm::quat& q);
     glm::vec3 LocalEuler() const { return QuatToEuler(_localRotation); }
     void SetLocalEuler(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
-    /// Both at once; the world transform is left untouched when neither changes.
+    /// Position and rotation at once: what setting one after the other does, with one change of the
+    /// transform.
     void SetLocalPose(const glm::vec3& p, const glm::quat& q);
     const glm::vec3& LocalScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& s);
@@ -77,6 +78,8 @@ public:
     void SetPosition(const glm::vec3& p);
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& q);
+    /// World position and rotation at once, as SetLocalPose.
+    void SetPose(const glm::vec3& p, const glm::quat& q);
     glm::vec3 Euler() const { return QuatToEuler(Rotation()); }
     void SetEuler(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
     glm::vec3 LossyScale() const;
