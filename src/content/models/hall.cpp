@@ -113,7 +113,23 @@ engine::MeshRenderer& BuildHallFurnishings(engine::Object& parent, const HallLoo
     rugs.Append(Plate({7.2f, 1.3f}, kFloorDecal, .5f, palette::kQueueLane), {-1.2f, 0, kReceptionZ});
     rugs.Append(Plate({3.9f, 3.3f}, kFloorDecal, .6f, look.rugBorder), kChill);
     rugs.Append(Plate({3.5f, 2.9f}, kFloorDecal * 1.5f, .45f, look.rug), kChill);
-    rugs.Append(Plate({1.4f, 2.8f}, kFloorDecal, .3f, palette::kWallSkirting), {-kHalfLength + 1, 0, 0});
+    // The mat inside the street doors, in the hall's own trim, so that it reads as a mat and not a stray
+    // frame.
+    constexpr glm::vec3 kDoormat{-kHalfLength + 1, 0, 0};
+    rugs.Append(Plate({1.5f, 2.9f}, kFloorDecal, .3f, look.trim), kDoormat);
+    rugs.Append(Plate({1.1f, 2.5f}, kFloorDecal * 1.5f, .2f, look.rugBorder), kDoormat);
+    // A round rug with the hospital's cross where the doctor first stands, so that the hall's middle is
+    // not bare tiles.
+    constexpr glm::vec3 kMiddleRug{-2, 0, -.5f};
+    constexpr float kMiddleRugSize = 3.2f, kCrossLength = 1.3f, kCrossWidth = .42f;
+    constexpr float kRound = 4;
+    rugs.Append(Plate(glm::vec2(kMiddleRugSize), kFloorDecal, kMiddleRugSize * .5f, look.rugBorder, kRound),
+                kMiddleRug);
+    rugs.Append(Plate(glm::vec2(kMiddleRugSize - .4f), kFloorDecal * 1.5f, (kMiddleRugSize - .4f) * .5f,
+                      look.rug, kRound),
+                kMiddleRug);
+    for (const glm::vec2 arm : {glm::vec2(kCrossLength, kCrossWidth), glm::vec2(kCrossWidth, kCrossLength)})
+        rugs.Append(Plate(arm, kFloorDecal * 2, .08f, palette::kWall), kMiddleRug);
     AddMesh(parent, "Rugs", rugs);
 
     Model reception;

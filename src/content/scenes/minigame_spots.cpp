@@ -9,6 +9,7 @@
 #include "content/models/palette.h"
 #include "content/models/people.h"
 #include "content/models/shapes.h"
+#include "content/scenes/room.h"
 #include "content/scenes/treatment.h"
 #include "content/tables/minigame_tables.h"
 #include "engine/animation/tweens.h"
@@ -82,13 +83,14 @@ constexpr float kLyingBack = .22f, kFeetAt = .85f;
 constexpr glm::vec3 kBelly{0, .24f, -.75f};
 constexpr glm::vec3 kArm{-.32f, .1f, -1.05f};
 constexpr glm::vec2 kWoundSize{.42f, .06f};
-/// The ring lies behind the table as the close-up sees it: the doctor stands there as a surgeon would, beyond
-/// the patient, and hides none of him.
-constexpr glm::vec3 kTreatmentZone{1.5f, 0, 0};
+/// The ring lies behind the table as the close-up sees it and past its end on the side of the nearer wall:
+/// straight behind, the doctor's head stood over the wound and the syringe's field; from here he is at the
+/// picture's edge on a phone and beside the patient on a wide window.
+constexpr glm::vec3 kTreatmentRing{1.3f, 0, 1.6f};
 constexpr glm::vec3 kSeamsView{-4.6f, 8.8f, 0};
 constexpr float kSeamsViewPitch = 62;
-constexpr glm::vec3 kSyringeView{-7.5f, 3.2f, 0};
-constexpr float kSyringeViewPitch = 14;
+constexpr glm::vec3 kSyringeView{-7.4f, 3.7f, 0};
+constexpr float kSyringeViewPitch = 20;
 constexpr float kTargetRadius = .1f;
 constexpr float kInjectionDepth = .08f;
 constexpr float kSyringeDragSpeed = .25f;
@@ -104,6 +106,12 @@ Object& Spot(Object& parent, const char* name, glm::vec3 at) {
     spot.SetPosition(at);
     spot.SetRotation(glm::quat(1, 0, 0, 0));
     return spot;
+}
+
+/// Where the doctor's ring lies from a treatment spot at `at` in the room `room`.
+glm::vec3 TreatmentRing(const Object& room, glm::vec3 at) {
+    const glm::vec3 middle = room.TransformPoint({room::kDepth * .5f, 0, 0});
+    return kTreatmentRing * glm::vec3(1, 1, at.z > middle.z ? 1 : -1);
 }
 
 /// The close-up's camera, `offset` in the spot's own space, looking along the heading `yaw`.
@@ -523,7 +531,7 @@ SeamsMinigame& AddSeamsSpot(Object& parent, LevelLinkHub& hub, const std::string
     game.physicsButton = &target.AddComponent<PhysicsButton>();
 
     game.cameraPoints.emplace_back(&Viewpoint(spot, kSeamsView, kSeamsViewPitch));
-    StartZone(spot, kTreatmentZone, game, "🪡");
+    StartZone(spot, TreatmentRing(parent, at), game, "🪡");
     return game;
 }
 
@@ -602,7 +610,7 @@ SyringeMinigame& AddSyringeSpot(Object& parent, LevelLinkHub& hub, const std::st
     body.SetActive(false);
 
     game.cameraPoints.emplace_back(&Viewpoint(spot, kSyringeView, kSyringeViewPitch));
-    StartZone(spot, kTreatmentZone, game, "💉");
+    StartZone(spot, TreatmentRing(parent, at), game, "💉");
     return game;
 }
 

@@ -85,7 +85,8 @@ void Walls(const RoomBuild& room) {
     const engine::Color trim = room.layout.trim;
     const Model post = models::WallPost(trim);
     Model far = models::WallStretch(room::kWidth, trim, true);
-    for (float z : {-w, w}) far.Append(post, {0, 0, z});
+    // Posts at the stretch's own ends: across it, one stood in the room's aisle and one out on the grass.
+    for (float end : {-w, w}) far.Append(post, {end, 0, 0});
     models::AddMesh(room.root, "FarWall", far, {d, 0, 0}).SetLocalEuler({0, kFaceBack, 0});
     for (float side : {-1.f, 1.f}) {
         Model wall = models::WallStretch(d, trim, true);

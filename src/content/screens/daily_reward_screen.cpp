@@ -20,20 +20,23 @@ namespace {
 namespace ui = engine::ui;
 using engine::TextAnchor;
 
-constexpr glm::vec2 kCard{720, 720};
+// The whole week stands in one row, so that no card is cut at the strip's edge.
+constexpr glm::vec2 kCard{800, 720};
 constexpr float kPromptTop = 100;
-constexpr glm::vec2 kPrompt{620, 120};
+constexpr glm::vec2 kPrompt{680, 120};
 constexpr float kPromptSize = 40;
-constexpr glm::vec2 kStrip{660, 280};
 constexpr float kStripTop = 240;
-constexpr glm::vec2 kDayCard{176, 250};
-constexpr float kDaySpacing = 16;
-constexpr float kDayPad = 12;
-constexpr float kHeaderSize = 34;
-constexpr float kDayIcon = 86;
-constexpr float kValueSize = 44;
-constexpr float kQuestionSize = 110;
-constexpr float kTickSize = 96;
+constexpr int kDays = 7;
+constexpr glm::vec2 kDayCard{100, 250};
+constexpr float kDaySpacing = 8;
+constexpr float kStripPad = 8;
+constexpr glm::vec2 kStrip{kDays * kDayCard.x + (kDays - 1) * kDaySpacing + 2 * kStripPad, 280};
+constexpr float kDayPad = 8;
+constexpr float kHeaderSize = 30;
+constexpr float kDayIcon = 62;
+constexpr float kValueSize = 40;
+constexpr float kQuestionSize = 90;
+constexpr float kTickSize = 80;
 constexpr glm::vec2 kClaim{300, 116};
 constexpr glm::vec2 kOffer{300, 116};
 constexpr float kButtonsBottom = 60;
@@ -128,7 +131,7 @@ DailyRewardOverlay& DailyReward(engine::Object& manager) {
         view.GetObject(), "Days", {.size = {kStrip.x, kStrip.y}, .anchor = TextAnchor::MiddleLeft});
     auto& row = content.GetObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.spacing = kDaySpacing;
-    row.padding = {8, 8, 20, 20};
+    row.padding = {kStripPad, kStripPad, 20, 20};
     row.childAlignment = TextAnchor::MiddleLeft;
     auto& fitter = content.GetObject().AddComponent<engine::ContentSizeFitter>();
     fitter.horizontalFit = engine::FitMode::PreferredSize;

@@ -12,10 +12,18 @@
 
 namespace content::screens {
 
+namespace {
+constexpr float kLayoutWidth = 828;
+/// The tallest window, the skins shop, with room for its title above it.
+constexpr float kShortestLayoutHeight = 1440;
+}  // namespace
+
 ScreenParts MakeScreenObject(engine::Object& manager, const ScreenSettings& settings) {
     engine::Canvas& canvas = engine::ui::ScreenCanvas(settings.name, settings.depth, &manager);
-    // The screens are laid out for a phone held upright; on a landscape window they keep their full height.
+    // The screens are laid out for a phone held upright and fit in a shorter canvas too: on a landscape
+    // window they keep the phone's size instead of shrinking to its full height.
     canvas.expandToFit = true;
+    canvas.referenceResolution = {kLayoutWidth, kShortestLayoutHeight};
     engine::Object& object = canvas.GetObject();
     engine::CanvasGroup& group = object.AddComponent<engine::CanvasGroup>();
     group.blocksRaycasts = !settings.letsTouchesThrough;

@@ -5,6 +5,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
 #include "progression/widgets/universal_button.h"
@@ -27,6 +28,8 @@ constexpr float kIconSize = 82;
 constexpr float kHeaderSize = 40;
 constexpr float kLevelSize = 28;
 constexpr float kInset = 22;
+/// Between the buy and advert buttons, and below them for the lower one's lip.
+constexpr float kButtonGap = 10, kButtonLipRoom = 6;
 
 /// A glyph of the icon font at the left of a button's face, with a little room for its rounding.
 engine::Text& Glyph(engine::Object& parent, const std::string& glyph, float height, glm::vec2 at,
@@ -191,21 +194,23 @@ UniversalShopBlock& ShopBlock(engine::Object& parent, const std::string& name, c
 
     const float buttonHeight = look.adButton ? (size.y - 3 * 16) / 2 : size.y * .5f;
     const glm::vec2 buttonSize{buttonsWidth, buttonHeight};
-    UniversalButton& buy =
-        ShopButton(unlocked, "BuyButton",
-                   {.box = {.size = buttonSize,
-                            .at = {-kInset, look.adButton ? -16.f : 0.f},
-                            .anchor = look.adButton ? TextAnchor::UpperRight : TextAnchor::MiddleRight},
-                    .icon = look.priceIcon,
-                    .fontSize = 38});
+    // The buttons stand one over the other in the middle of the row's right side, so that the one left when
+    // the advert goes (hired, at the top level) stands in the middle and not alone at the top.
+    engine::Object& buttons =
+        ui::Element(unlocked, "Buttons",
+                    {.size = {buttonsWidth, size.y}, .at = {-kInset, 0}, .anchor = TextAnchor::MiddleRight})
+            .GetObject();
+    auto& column = buttons.AddComponent<engine::VerticalLayoutGroup>();
+    column.spacing = kButtonGap;
+    column.padding.bottom = kButtonLipRoom;
+    column.childAlignment = TextAnchor::MiddleCenter;
+    UniversalButton& buy = ShopButton(buttons, "BuyButton",
+                                      {.box = {.size = buttonSize}, .icon = look.priceIcon, .fontSize = 38});
     block.buyButton = &buy;
     buy.onClickedEvent.Subscribe(&block, &UniversalShopBlock::OnBuyButtonClick);
     if (look.adButton) {
         UniversalButton& advert =
-            ShopButton(unlocked, "AdButton",
-                       {.box = {.size = buttonSize, .at = {-kInset, 22}, .anchor = TextAnchor::LowerRight},
-                        .advert = true,
-                        .fontSize = 38});
+            ShopButton(buttons, "AdButton", {.box = {.size = buttonSize}, .advert = true, .fontSize = 38});
         block.buyAddButton = &advert;
         advert.onClickedEvent.Subscribe(&block, &UniversalShopBlock::OnAdButtonClick);
     }

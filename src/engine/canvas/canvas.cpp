@@ -107,6 +107,11 @@ void CanvasSystem::SetCamera(const glm::mat4& viewProjection) {
     _viewProjection = viewProjection;
 }
 
+glm::mat4 CanvasSystem::Camera() const {
+    const engine::Camera* camera = engine::Camera::Main();
+    return camera ? camera->Projection(ScreenSize()) * camera->View() : _viewProjection;
+}
+
 glm::vec2 CanvasSystem::ScreenSize() const {
     World* world = World::CurrentOrNull();
     return world ? world->GetInput().ScreenSize() : glm::vec2(828, 1792);
@@ -347,10 +352,7 @@ std::vector<CanvasHit> CanvasSystem::Raycast(glm::vec2 screen) const {
     std::vector<Found> found;
     const glm::vec2 size = ScreenSize();
     const glm::vec2 ndc = screen / size * 2.f - 1.f;
-    // World canvases are hit through the camera as it stands now, whether or not this run draws.
-    const engine::Camera* camera = engine::Camera::Main();
-    const glm::mat4 unproject =
-        glm::inverse(camera ? camera->Projection(size) * camera->View() : _viewProjection);
+    const glm::mat4 unproject = glm::inverse(Camera());
     for (const Target& t : _targets) {
         if (!t.graphic || !t.graphic->IsActiveAndEnabled()) continue;
         glm::vec2 local;

@@ -76,7 +76,9 @@ public:
     TextureFactory* Textures() const { return _textures; }
     /// The camera that world canvases are seen through: world to clip space.
     void SetCamera(const glm::mat4& viewProjection);
-    const glm::mat4& Camera() const { return _viewProjection; }
+    /// The main camera as it stands now, whether or not this run draws; the last drawn one when there is
+    /// none.
+    glm::mat4 Camera() const;
     glm::vec2 ScreenSize() const;
 
     /// Lays out every active canvas: sizes from fitters and layout groups, rectangles and matrices, and the

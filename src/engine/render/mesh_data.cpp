@@ -1,6 +1,7 @@
 #include "engine/render/mesh_data.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
@@ -64,6 +65,50 @@ std::vector<float> RoundedAxis(float half, float radius, int k) {
     return v;
 }
 }  // namespace
+
+uint64_t MeshData::NextSerial() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+MeshData::MeshData(const MeshData& other)
+    : vertices(other.vertices),
+      indices(other.indices),
+      boundsCenter(other.boundsCenter),
+      boundsRadius(other.boundsRadius),
+      closed(other.closed) {}
+
+MeshData::MeshData(MeshData&& other) noexcept
+    : vertices(std::move(other.vertices)),
+      indices(std::move(other.indices)),
+      boundsCenter(other.boundsCenter),
+      boundsRadius(other.boundsRadius),
+      closed(other.closed) {
+    other._serial = NextSerial();
+}
+
+MeshData& MeshData::operator=(const MeshData& other) {
+    if (this == &other) return *this;
+    vertices = other.vertices;
+    indices = other.indices;
+    boundsCenter = other.boundsCenter;
+    boundsRadius = other.boundsRadius;
+    closed = other.closed;
+    _serial = NextSerial();
+    return *this;
+}
+
+MeshData& MeshData::operator=(MeshData&& other) noexcept {
+    if (this == &other) return *this;
+    vertices = std::move(other.vertices);
+    indices = std::move(other.indices);
+    boundsCenter = other.boundsCenter;
+    boundsRadius = other.boundsRadius;
+    closed = other.closed;
+    _serial = NextSerial();
+    other._serial = NextSerial();
+    return *this;
+}
 
 void MeshData::ComputeBounds() {
     if (vertices.empty()) return;

@@ -44,8 +44,22 @@ struct MeshData {
     /// Every part is a closed surface facing outward, so its back faces never show and need not be drawn.
     bool closed = false;
 
+    MeshData() = default;
+    MeshData(const MeshData& other);
+    MeshData(MeshData&& other) noexcept;
+    MeshData& operator=(const MeshData& other);
+    MeshData& operator=(MeshData&& other) noexcept;
+    ~MeshData() = default;
+
     size_t Triangles() const { return indices.size() / 3; }
     void ComputeBounds();
+    /// Tells apart the meshes that come to lie at one address in turn, once a level is gone and the next
+    /// is built: every mesh made, copied or assigned takes a new one. What is uploaded is kept by it.
+    uint64_t Serial() const { return _serial; }
+
+private:
+    static uint64_t NextSerial();
+    uint64_t _serial = NextSerial();
 };
 
 /// Where and how big a primitive is. `size` is the whole extent along each axis (diameters for round ones).

@@ -313,6 +313,8 @@ struct Renderer::Programs {
 };
 
 struct Renderer::GpuMesh {
+    /// The mesh uploaded: another may come to lie at its address once it is freed.
+    uint64_t serial = 0;
     unsigned array = 0, vertices = 0, indices = 0;
     int count = 0;
     /// Empty for a mesh small enough to be culled whole.
@@ -397,8 +399,13 @@ Renderer::~Renderer() {
 
 Renderer::GpuMesh& Renderer::Upload(const MeshData& mesh) {
     auto it = _meshes.find(&mesh);
-    if (it != _meshes.end()) return *it->second;
+    if (it != _meshes.end()) {
+        if (it->second->serial == mesh.Serial()) return *it->second;
+        // A freed mesh's buffers, found under the address of a new one: they would draw the old shape.
+        Forget(&mesh);
+    }
     auto gpu = std::make_unique<GpuMesh>();
+    gpu->serial = mesh.Serial();
     glGenVertexArrays(1, &gpu->array);
     glBindVertexArray(gpu->array);
     glGenBuffers(1, &gpu->vertices);

@@ -151,6 +151,31 @@ TEST_F(RenderTest, ClosedMeshesShowPlainOrMirroredSmallOrLarge) {
             EXPECT_NEAR(seen[i][channel], seen[i + 1][channel], 8) << cases[i + 1].name;
 }
 
+// Meshes are freed when a level goes and the next one's are made, often at the same addresses: each draws
+// its own shape and colour, never the uploaded one of the mesh that lay there before.
+TEST_F(RenderTest, AMeshMadeWhereAFreedOneLayDrawsItself) {
+    testing_support::Picture picture;
+    if (!picture.Ok()) GTEST_SKIP() << picture.Error();
+    auto ball = [](const char* colour) {
+        return render::Model{}.Sphere({.size = glm::vec3(1.4f), .color = Color::Hex(colour), .detail = 3});
+    };
+    auto mesh = std::make_shared<render::MeshData>(ball("FF3030").Data());
+    ASSERT_GT(mesh->vertices.size(), 400u) << "large enough to be uploaded on its own";
+    Object& thing = Put(render::Model{}, {0, .7f, 0});
+    thing.GetComponent<MeshRenderer>()->mesh = mesh;
+    const glm::vec3 middle = camera->WorldToScreenPoint({0, .9f, 0});
+    Frames(1);
+    picture.Draw(*world);
+    ASSERT_GT(picture.At(static_cast<int>(middle.x), static_cast<int>(middle.y)).x, 180) << "red first";
+
+    *mesh = ball("3060FF").Data();
+    Frames(1);
+    picture.Draw(*world);
+    const glm::ivec4 seen = picture.At(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    EXPECT_GT(seen.z, 180);
+    EXPECT_LT(seen.x, 120) << "blue, not the red mesh that lay there before";
+}
+
 // What cannot be seen costs nothing: a mesh shrunk to nothing, a shadow out of view; and a crowd of small
 // meshes costs one draw call, not one each.
 TEST_F(RenderTest, SkipsWhatIsHiddenAndDrawsSmallMeshesTogether) {

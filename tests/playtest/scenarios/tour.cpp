@@ -151,10 +151,12 @@ void Minigames(Playtest& play, Player& player, int level) {
     }
 }
 
-/// Pictures a window once it is up, and says whether it came.
+/// Pictures a window once it is up, and says whether it came. An interstitial that came up over it is
+/// closed first, as a player would, so that the picture shows the window.
 bool Window(Playtest& play, const std::string& name, bool shown, double settle = .5) {
     if (!play.Check("window " + name + " comes up", shown)) return false;
     Settle(play, settle);
+    if (playtest::CloseInterstitial(play)) Settle(play, settle);
     play.Picture("window-" + name);
     return true;
 }
@@ -169,7 +171,6 @@ void Windows(Playtest& play, Player& player, const std::string& firstRoom) {
         if (Window(play, upgrades ? "upgrades" : "skins", playtest::OpenStall(play, player, upgrades))) {
             // An offer's advert: the house card, closed before it rewards.
             if (upgrades) {
-                playtest::CloseInterstitial(play);
                 const bool ready = play.Check("an advert is ready", playtest::AdvertReady(play));
                 const bool tapped =
                     ready && play.Check("upgrade 0's advert offer is tapped",
