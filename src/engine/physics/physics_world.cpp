@@ -47,7 +47,7 @@ void SendTrigger(int kind, Collider& self, Collider& other) {
     std::vector<Ref<Behaviour>> targets;
     auto gather = [&](Object& o) {
         for (const auto& c : o.Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+            if (auto* b = ComponentCast<Behaviour>(c.get())) targets.emplace_back(b);
     };
     gather(self.GetObject());
     if (RigidBody* rb = self.AttachedRigidBody(); rb && &rb->GetObject() != &self.GetObject())
@@ -454,8 +454,7 @@ void PhysicsWorld::SyncAfterStep() {
         Body& b = *c->_body;
         const btTransform& t = rigid->getWorldTransform();
         Object& o = c->GetObject();
-        o.SetPosition(ToGlm(t.getOrigin()));
-        o.SetRotation(ToGlm(t.getRotation()));
+        o.SetPose(ToGlm(t.getOrigin()), ToGlm(t.getRotation()));
         Synced(b) = o.TransformVersion();
         const float slow = rigid->getDeactivationTime();
         if (slow > 0 && slow <= kStep * 1.5f) rigid->setDeactivationTime(slow + b.deactivationOffset);

@@ -169,7 +169,7 @@ void Object::Activate() {
     World& world = World::Current();
     for (size_t i = 0; i < _components.size(); ++i) {
         if (!_activeInHierarchy) return;  // an earlier component switched the object off again
-        auto* b = dynamic_cast<Behaviour*>(_components[i].get());
+        auto* b = ComponentCast<Behaviour>(_components[i].get());
         if (!b || b->_removed) continue;
         if (!b->_awoken) {
             b->_awoken = true;
@@ -196,7 +196,7 @@ void Object::Deactivate() {
     }
     for (size_t i = 0; i < _components.size(); ++i) {
         if (_activeInHierarchy) return;
-        auto* b = dynamic_cast<Behaviour*>(_components[i].get());
+        auto* b = ComponentCast<Behaviour>(_components[i].get());
         if (!b) continue;
         world.Routines().StopAll(*b);
         if (b->_enabledCalled) {
@@ -209,8 +209,9 @@ void Object::Deactivate() {
 
 void Object::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
+    raw->_type = detail::ComponentTypeIndex(typeid(*raw));
     _components.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(raw); b && _activeInHierarchy) {
+    if (auto* b = ComponentCast<Behaviour>(raw); b && _activeInHierarchy) {
         b->_awoken = true;
         Guard(b, [&] { b->Awake(); });
         if (_activeInHierarchy && b->_enabled && !b->_enabledCalled && !b->_removed) {
@@ -234,6 +235,11 @@ void Object::SetLocalPosition(const glm::vec3& p) {
     MarkTransformDirty();
 }
 void Object::SetLocalRotation(const glm::quat& q) {
+    _localRotation = glm::normalize(q);
+    MarkTransformDirty();
+}
+void Object::SetLocalPose(const glm::vec3& p, const glm::quat& q) {
+    _localPosition = p;
     _localRotation = glm::normalize(q);
     MarkTransformDirty();
 }
@@ -274,6 +280,11 @@ glm::quat Object::Rotation() const {
 
 void Object::SetRotation(const glm::quat& q) {
     SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * q : q);
+}
+
+void Object::SetPose(const glm::vec3& p, const glm::quat& q) {
+    if (!_parent) return SetLocalPose(p, q);
+    SetLocalPose(glm::vec3(_parent->WorldToLocal() * glm::vec4(p, 1)), glm::inverse(_parent->Rotation()) * q);
 }
 
 glm::vec3 Object::LossyScale() const {

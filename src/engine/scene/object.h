@@ -67,6 +67,9 @@ public:
     void SetLocalRotation(const glm::quat& q);
     glm::vec3 LocalEuler() const { return QuatToEuler(_localRotation); }
     void SetLocalEuler(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+    /// Position and rotation at once: what setting one after the other does, with one change of the
+    /// transform.
+    void SetLocalPose(const glm::vec3& p, const glm::quat& q);
     const glm::vec3& LocalScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& s);
     void SetLocalScale(float s) { SetLocalScale(glm::vec3(s)); }
@@ -75,6 +78,8 @@ public:
     void SetPosition(const glm::vec3& p);
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& q);
+    /// World position and rotation at once, as SetLocalPose.
+    void SetPose(const glm::vec3& p, const glm::quat& q);
     glm::vec3 Euler() const { return QuatToEuler(Rotation()); }
     void SetEuler(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
     glm::vec3 LossyScale() const;
@@ -121,6 +126,8 @@ private:
     friend class SceneManager;
 
     Object(Scene* scene, Object* parent, std::string name);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const;
     void AttachComponent(std::unique_ptr<Component> component);
     void RefreshActivity();
     void Activate();
@@ -177,7 +184,7 @@ T& Object::AddComponent(A&&... args) {
 template <class T>
 T* Object::GetComponent() const {
     for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) return t;
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->_removed) return t;
     return nullptr;
 }
 
@@ -191,15 +198,17 @@ T* Object::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
+void Object::CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !_activeInHierarchy) return;
+    for (const auto& c : _components)
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->_removed) found.push_back(t);
+    for (const auto& child : _children) child->CollectInChildren(found, includeInactive);
+}
+
+template <class T>
 std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    std::function<void(const Object&)> walk = [&](const Object& o) {
-        if (!includeInactive && !o._activeInHierarchy) return;
-        for (const auto& c : o._components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) found.push_back(t);
-        for (const auto& child : o._children) walk(*child);
-    };
-    walk(*this);
+    CollectInChildren(found, includeInactive);
     return found;
 }
 
