@@ -70,6 +70,8 @@ void BuildPile(engine::Object& root, const std::shared_ptr<const engine::render:
     body.sleepThreshold = kPileSleepThreshold;
     body.deactivationTime = kPileDeactivationTime;
     body.continuous = true;
+    // Frozen piles touch nothing that moves: they lie outside the simulation, found by the magnets alone.
+    body.restApart = true;
     root.AddComponent<CashController>().meshRenderer =
         root.FindChild("Model")->GetComponent<engine::MeshRenderer>();
 }
