@@ -57,8 +57,10 @@ constexpr double kFrame = 1.0 / 60;
 constexpr const char* kLevelIndexKey = "levelIndex";
 /// Piles thrown at once from one spot, as a cure throws them.
 constexpr int kPilesPerThrow = 5;
-/// The most piles in the air at once while they are laid down.
+/// Piles thrown in one frame while they are laid down, and the most in the air at once: in play they pile up
+/// over hours, and thousands in flight together would only time their own collisions.
 constexpr int kThrownPerFrame = 250;
+constexpr int kMostInFlight = 1000;
 
 double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -203,9 +205,16 @@ int LayPiles(Playtest& play, const std::string& room, glm::vec3 middle, int pile
     std::uniform_real_distribution<float> jitter(-.15f, .15f);
     const GameLevelConfig& config = LevelConfig();
     size_t next = 0;
+    int frames = 0;
+    constexpr int kMostFrames = 60 * 60 * 10;  // ten game minutes
     for (int round = 0; round < 4; ++round) {
         int missing = piles - PileCounts().second;
-        while (missing > 0) {
+        while (missing > 0 && ++frames < kMostFrames) {
+            const auto [lyingNow, allNow] = PileCounts();
+            if (allNow - lyingNow > kMostInFlight) {
+                play.Frames(1);
+                continue;
+            }
             for (int thrown = 0; thrown < kThrownPerFrame && missing > 0; thrown += kPilesPerThrow) {
                 const glm::vec3 at =
                     spots[next++ % spots.size()] + glm::vec3(jitter(random), .6f, jitter(random));
