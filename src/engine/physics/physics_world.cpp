@@ -266,7 +266,7 @@ void PhysicsWorld::Rebuild(Collider& collider) {
         }
     }
     body->listIndex = static_cast<int>(_bodies.size());
-    _bodies.push_back({&collider, &o, o.TransformVersion()});
+    _bodies.push_back({&collider, &o, o.TransformVersion(), body->apart});
     if (body->pusher) _controllers.push_back(&collider);
     collider._body = std::move(body);
 }
@@ -350,6 +350,7 @@ void PhysicsWorld::SetKinematic(Body& body, bool kinematic) {
         rigid.setDeactivationTime(0);
     }
     AddRigid(body);
+    if (body.listIndex >= 0) _bodies[static_cast<size_t>(body.listIndex)].apart = body.apart;
     if (!kinematic) rigid.activate(true);
 }
 
@@ -444,7 +445,7 @@ void PhysicsWorld::SyncBeforeStep() {
     std::vector<Collider*> rescaled;
     for (size_t i = 0; i < _bodies.size(); ++i) {
         const Entry& e = _bodies[i];
-        if (e.object->TransformVersion() == e.synced) continue;
+        if (e.apart || e.object->TransformVersion() == e.synced) continue;
         Collider* c = e.collider;
         Body& b = *c->_body;
         Object& o = *e.object;

@@ -141,6 +141,8 @@ private:
         Collider* collider;
         Object* object;
         uint64_t synced;
+        /// Resting apart: the step does not look at it (its object is not to be moved until it wakes).
+        bool apart = false;
     };
     uint64_t& Synced(const Body& body) { return _bodies[static_cast<size_t>(body.listIndex)].synced; }
     std::vector<Entry> _bodies;

@@ -34,7 +34,8 @@ public:
     bool continuous = false;
     /// While kinematic, the body rests apart from the simulation: overlaps, rays and sweeps find it, but no
     /// moving body touches it and it costs the steps nothing. For things that lie about by the thousand and
-    /// collide with nothing that moves (cash piles on the floor).
+    /// collide with nothing that moves (cash piles on the floor). Its object is not looked at while it rests
+    /// apart: move it only once it is no longer kinematic.
     bool restApart = false;
 
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);

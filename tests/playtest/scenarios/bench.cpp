@@ -21,6 +21,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/presenter.h"
@@ -308,12 +309,19 @@ void Bench(Playtest& play) {
         play.Report("switch_ms", Ms(work));
     }
 
-    // Minimised: the window's own loop, for a few seconds.
+    // Minimised: the window's own loop, timed from beside it over its middle seconds (it saves and tears
+    // the level down when it ends).
     presenter->Minimize();
-    const double cpuAt = CpuSeconds(), wallAt = WallSeconds();
+    double share = 0;
+    std::thread watch([&share] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const double cpuAt = CpuSeconds(), wallAt = WallSeconds();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        share = (CpuSeconds() - cpuAt) / (WallSeconds() - wallAt);
+    });
     play.App().Run(3);
-    play.Report("minimised_cpu_pct",
-                fmt::format("{:.2f}", 100 * (CpuSeconds() - cpuAt) / (WallSeconds() - wallAt)));
+    watch.join();
+    play.Report("minimised_cpu_pct", fmt::format("{:.2f}", 100 * share));
 }
 
 playtest::Register bench("bench", Bench, true);
