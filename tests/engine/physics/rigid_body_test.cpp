@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/physics/physics_fixture.h"
@@ -76,6 +78,27 @@ TEST_F(CashPiles, AFrozenPileIgnoresForcesUntilItIsThawed) {
     pile.AddForce({500, 0, 0});
     Steps(10);
     EXPECT_NEAR(pile.GetObject().Position().x, 1, 1e-4);
+
+    pile.SetKinematic(false);
+    pile.AddForce({500, 0, 0});
+    Steps(10);
+    EXPECT_GT(pile.GetObject().Position().x, 1.5);
+}
+
+TEST_F(CashPiles, AFrozenPileRestingApartIsFoundByQueriesAndMovesOnceThawed) {
+    RigidBody& pile = Pile({1, 0.05f, 0});
+    ASSERT_GT(UntilAsleep(pile, 3), 0);
+    pile.restApart = true;
+    pile.SetKinematic(true);
+    Steps(5);
+
+    std::array<Collider*, 4> found{};
+    const int count = Physics::OverlapSphere({1, 0.05f, 0}, .5f, found);
+    EXPECT_NE(std::find(found.begin(), found.begin() + count, pile.GetCollider()), found.begin() + count)
+        << "the pile, beside the floor";
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 2, 0}, {0, -1, 0}, 5, hit));
+    EXPECT_EQ(hit.collider, pile.GetCollider()) << "the pile, above the floor";
 
     pile.SetKinematic(false);
     pile.AddForce({500, 0, 0});
