@@ -71,21 +71,27 @@ TEST_F(CashPiles, AMagnetPullsARestingPileInFromThreeUnits) {
 }
 
 TEST_F(CashPiles, AFrozenPileIgnoresForcesUntilItIsThawed) {
-    RigidBody& pile = Pile({1, 0.05f, 0});
-    ASSERT_GT(UntilAsleep(pile, 3), 0);
-    pile.SetKinematic(true);
+    // Held static in the simulation, or resting apart from it.
+    for (const bool apart : {false, true}) {
+        SCOPED_TRACE(apart ? "resting apart" : "held static");
+        const float z = apart ? 2.f : 0.f;
+        RigidBody& pile = Pile({1, 0.05f, z});
+        ASSERT_GT(UntilAsleep(pile, 3), 0);
+        pile.restApart = apart;
+        pile.SetKinematic(true);
 
-    pile.AddForce({500, 0, 0});
-    Steps(10);
-    EXPECT_NEAR(pile.GetObject().Position().x, 1, 1e-4);
+        pile.AddForce({500, 0, 0});
+        Steps(10);
+        EXPECT_NEAR(pile.GetObject().Position().x, 1, 1e-4);
 
-    pile.SetKinematic(false);
-    pile.AddForce({500, 0, 0});
-    Steps(10);
-    EXPECT_GT(pile.GetObject().Position().x, 1.5);
+        pile.SetKinematic(false);
+        pile.AddForce({500, 0, 0});
+        Steps(10);
+        EXPECT_GT(pile.GetObject().Position().x, 1.5);
+    }
 }
 
-TEST_F(CashPiles, AFrozenPileRestingApartIsFoundByQueriesAndMovesOnceThawed) {
+TEST_F(CashPiles, AFrozenPileRestingApartIsFoundByOverlapsAndRays) {
     RigidBody& pile = Pile({1, 0.05f, 0});
     ASSERT_GT(UntilAsleep(pile, 3), 0);
     pile.restApart = true;
@@ -99,11 +105,6 @@ TEST_F(CashPiles, AFrozenPileRestingApartIsFoundByQueriesAndMovesOnceThawed) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({1, 2, 0}, {0, -1, 0}, 5, hit));
     EXPECT_EQ(hit.collider, pile.GetCollider()) << "the pile, above the floor";
-
-    pile.SetKinematic(false);
-    pile.AddForce({500, 0, 0});
-    Steps(10);
-    EXPECT_GT(pile.GetObject().Position().x, 1.5);
 }
 
 TEST_F(CashPiles, PilesFallThroughEachOtherButNotThroughTheFloor) {
