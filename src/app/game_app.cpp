@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <limits>
 #include <thread>
 
 #include "app/presenter.h"
@@ -132,16 +133,17 @@ void GameApp::Quit() {
     _lock.Release();
 }
 
-int GameApp::Run() {
+int GameApp::Run(double maxSeconds) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     double last = Now();
+    const double endAt = maxSeconds > 0 ? last + maxSeconds : std::numeric_limits<double>::infinity();
     bool minimized = false;
     // With --verbose, the frame rate is reported now and then.
     double reportAt = last + kReportSeconds;
     int framesSinceReport = 0;
     double busySinceReport = 0;
-    while (!_quitRequested && !signalled) {
+    while (!_quitRequested && !signalled && Now() < endAt) {
         const Presenter::Events events = _presenter->Poll(_world->GetInput());
         if (events.quit) break;
         if (events.minimized && *events.minimized != minimized) {

@@ -41,8 +41,8 @@ public:
     /// One frame of the game, then drawing when there is a presenter and frames are drawn.
     void Frame(double seconds);
     /// The window's main loop: events, frames limited to the target rate, until the window closes or a
-    /// signal.
-    int Run();
+    /// signal, or, when maxSeconds is above 0, that much real time has passed.
+    int Run(double maxSeconds = 0);
 
     void SetPaused(bool paused);
     /// Tells the game it quits, saves, and tears the scenes down.

@@ -20,6 +20,7 @@ public:
         const engine::render::WindowEvents e = _context->Poll(input);
         return {e.quit, e.minimized};
     }
+    void Minimize() override { _context->Minimize(); }
     void Draw(engine::World& world) override {
         // A frame is shown when the next one is drawn: the rasteriser threads fill its pixels while the
         // rules of the next frame run, which on a software rasteriser would otherwise wait for them.

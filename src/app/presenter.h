@@ -31,6 +31,7 @@ public:
     virtual ~Presenter() = default;
     /// Window events since the last call, fed into the input.
     virtual Events Poll(engine::Input& input) = 0;
+    virtual void Minimize() = 0;
     virtual void Draw(engine::World& world) = 0;
     virtual bool WritePng(const std::filesystem::path& file) = 0;
     virtual glm::ivec2 Size() const = 0;

@@ -167,10 +167,13 @@ engine::Object* FindObject(engine::World& world, std::string_view name) {
     return nullptr;
 }
 
-/// The cash piles lying in the level, drawn.
+/// The cash piles lying in the level, drawn alone or with their cell.
 std::vector<glm::vec3> CashPiles(engine::World& world) {
     std::vector<glm::vec3> piles;
-    for (const auto& ref : engine::MeshRenderer::All()) {
+    std::vector<engine::Ref<engine::MeshRenderer>> renderers = engine::MeshRenderer::All();
+    for (const engine::MeshRenderer::RestingCell* cell : engine::MeshRenderer::RestingCells())
+        renderers.insert(renderers.end(), cell->members.begin(), cell->members.end());
+    for (const auto& ref : renderers) {
         const engine::MeshRenderer* r = ref.Get();
         if (!r) continue;
         // A pile's meshes hang under its root, which is on the cash layer.

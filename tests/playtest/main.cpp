@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     cli.add_option("--shots", settings.shots, "Draw, and write pictures to this folder");
     cli.add_option("--size", size, "Screen size as WxH (default 414x896)");
     cli.add_option("--language", settings.language, "en or zh")->check(CLI::IsMember({"en", "zh"}));
+    cli.add_option("--piles", settings.piles, "Cash piles to lay down (bench)")
+        ->check(CLI::NonNegativeNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -32,7 +34,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "\n");
         return 2;
     }
+    settings.draw = it->second.draws;
     playtest::Playtest play(settings);
-    if (play.Launch()) it->second(play);
+    if (play.Launch()) it->second.play(play);
     return play.Finish();
 }

@@ -18,8 +18,8 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kPointerId = 0;
 }  // namespace
 
-std::map<std::string, Scenario>& Scenarios() {
-    static std::map<std::string, Scenario> scenarios;
+std::map<std::string, ScenarioEntry>& Scenarios() {
+    static std::map<std::string, ScenarioEntry> scenarios;
     return scenarios;
 }
 
@@ -62,7 +62,7 @@ bool Playtest::Launch() {
     config.headless = true;
     // Pictures are drawn when taken: drawing every frame on the software renderer made a long run with
     // pictures take half an hour.
-    config.draw = !_settings.shots.empty();
+    config.draw = _settings.draw || !_settings.shots.empty();
     config.drawFrames = false;
     config.clock = std::make_unique<engine::ManualClock>(_clockAt);
     if (auto error = _app->Start(std::move(config))) {

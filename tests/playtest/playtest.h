@@ -22,6 +22,10 @@ struct Settings {
     int width = 414;
     int height = 896;
     std::string language = "en";
+    /// Cash piles to lay down, for a scenario that asks for them.
+    int piles = 500;
+    /// A drawing surface even without pictures; frames are drawn only when the scenario draws them.
+    bool draw = false;
 };
 
 class Playtest {
@@ -88,10 +92,17 @@ private:
 };
 
 using Scenario = std::function<void(Playtest&)>;
-std::map<std::string, Scenario>& Scenarios();
+struct ScenarioEntry {
+    Scenario play;
+    /// It draws frames itself, so the game starts with a drawing surface.
+    bool draws = false;
+};
+std::map<std::string, ScenarioEntry>& Scenarios();
 
 struct Register {
-    Register(const std::string& name, Scenario scenario) { Scenarios()[name] = std::move(scenario); }
+    Register(const std::string& name, Scenario scenario, bool draws = false) {
+        Scenarios()[name] = {std::move(scenario), draws};
+    }
 };
 
 }  // namespace playtest

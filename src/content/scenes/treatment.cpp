@@ -55,9 +55,12 @@ void BuildItem(engine::Object& root, MedicineType type) {
     root.AddComponent<TakeableItemController>().pointToNextItem = top;
 }
 
-void BuildPile(engine::Object& root) {
+/// One mesh for every pile: the view draws those at rest that lie on one another once, by their mesh.
+void BuildPile(engine::Object& root, const std::shared_ptr<const engine::render::MeshData>& mesh) {
     root.SetLayer(kCashLayer);
-    models::AddMesh(root, "Model", models::CashPile(), {0, -kPileSize.y * .5f, 0});
+    engine::Object* model = root.CreateChild("Model");
+    model->SetLocalPosition({0, -kPileSize.y * .5f, 0});
+    model->AddComponent<engine::MeshRenderer>().mesh = mesh;
     auto& box = root.AddComponent<engine::BoxCollider>();
     box.size = kPileSize;
     box.friction = kPileFriction;
@@ -67,6 +70,8 @@ void BuildPile(engine::Object& root) {
     body.sleepThreshold = kPileSleepThreshold;
     body.deactivationTime = kPileDeactivationTime;
     body.continuous = true;
+    // Frozen piles touch nothing that moves: they lie outside the simulation, found by the magnets alone.
+    body.restApart = true;
     root.AddComponent<CashController>().meshRenderer =
         root.FindChild("Model")->GetComponent<engine::MeshRenderer>();
 }
@@ -103,7 +108,8 @@ void AddRing(engine::Object& zoneObject, TakeableItemTriggerZone& zone) {
 void RegisterTreatmentTemplates(engine::Resources& resources) {
     for (const auto& [type, name] : engine::EnumNames<MedicineType>::values)
         resources.RegisterTemplate(ItemPath(type), [type](engine::Object& root) { BuildItem(root, type); });
-    resources.RegisterTemplate(kCashPile, BuildPile);
+    resources.RegisterTemplate(
+        kCashPile, [mesh = models::CashPile().Build()](engine::Object& root) { BuildPile(root, mesh); });
     engine::Physics::IgnoreLayerCollision(kCashLayer, kCashLayer);
 }
 
@@ -179,9 +185,10 @@ engine::Object& AddMedicineStand(engine::Object& parent, MedicineType type, glm:
 
 void AddCashPiles(engine::Object& parent, glm::vec3 at, int count) {
     constexpr int kPerLayer = 4;
+    const std::shared_ptr<const engine::render::MeshData> mesh = models::CashPile().Build();
     for (int i = 0; i < count; ++i) {
         engine::Object* pile = parent.CreateChild("Cash");
-        BuildPile(*pile);
+        BuildPile(*pile, mesh);
         const int layer = i / kPerLayer, slot = i % kPerLayer;
         pile->SetPosition(at + glm::vec3((slot % 2) * .55f, kPileSize.y * (.5f + static_cast<float>(layer)),
                                          (slot / 2) * .3f));

@@ -26,6 +26,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
     callback.layers = layers;
     PhysicsWorld::Get().Flush();
     PhysicsWorld::Get().Dynamics().rayTest(from, to, callback);
+    PhysicsWorld::Get().RestingApart().rayTest(from, to, callback);
     if (!callback.hasHit()) return false;
     hit.collider = static_cast<Collider*>(callback.m_collisionObject->getUserPointer());
     hit.point = physics::ToGlm(callback.m_hitPointWorld);

@@ -90,7 +90,11 @@ PhysicsWorld::PhysicsWorld()
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       _dynamics(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                                          _config.get())) {
+                                                          _config.get())),
+      _apartDispatcher(std::make_unique<btCollisionDispatcher>(_config.get())),
+      _apartBroadphase(std::make_unique<btDbvtBroadphase>()),
+      _apart(
+          std::make_unique<btCollisionWorld>(_apartDispatcher.get(), _apartBroadphase.get(), _config.get())) {
     _dynamics->setGravity(btVector3(0, -9.81f, 0));
     // Sleeping bodies keep their bounds; only moving ones need new ones each step.
     _dynamics->setForceUpdateAllAabbs(false);
@@ -233,8 +237,8 @@ void PhysicsWorld::Rebuild(Collider& collider) {
             rigid->setMassProps(0, btVector3(0, 0, 0));
         }
         rigid->setUserPointer(&collider);
-        _dynamics->addRigidBody(rigid.get(), body->group, body->mask);
         body->object = std::move(rigid);
+        AddRigid(*body);
     } else {
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(body->shape.get());
@@ -262,7 +266,7 @@ void PhysicsWorld::Rebuild(Collider& collider) {
         }
     }
     body->listIndex = static_cast<int>(_bodies.size());
-    _bodies.push_back({&collider, &o, o.TransformVersion()});
+    _bodies.push_back({&collider, &o, o.TransformVersion(), body->apart});
     if (body->pusher) _controllers.push_back(&collider);
     collider._body = std::move(body);
 }
@@ -295,7 +299,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     }
     if (b->pusher) _dynamics->removeRigidBody(b->pusher.get());
     if (b->rigid) {
-        _dynamics->removeRigidBody(b->rigid);
+        RemoveRigid(*b);
     } else {
         _dynamics->removeCollisionObject(b->object.get());
     }
@@ -308,11 +312,29 @@ void PhysicsWorld::Remove(Collider& collider) {
     collider._body.reset();
 }
 
+void PhysicsWorld::AddRigid(Body& body) {
+    body.apart = body.heldStatic && body.rigidBody && body.rigidBody->restApart;
+    if (body.apart) {
+        _apart->addCollisionObject(body.rigid, body.group, body.mask);
+    } else {
+        _dynamics->addRigidBody(body.rigid, body.group, body.mask);
+    }
+}
+
+void PhysicsWorld::RemoveRigid(Body& body) {
+    if (body.apart) {
+        _apart->removeCollisionObject(body.rigid);
+    } else {
+        _dynamics->removeRigidBody(body.rigid);
+    }
+    body.apart = false;
+}
+
 void PhysicsWorld::SetKinematic(Body& body, bool kinematic) {
     if (!body.rigid || body.heldStatic == kinematic) return;
     btRigidBody& rigid = *body.rigid;
     // Bullet lists moving bodies when they are added, so a body changes kind by leaving and coming back.
-    _dynamics->removeRigidBody(&rigid);
+    RemoveRigid(body);
     body.heldStatic = kinematic;
     rigid.setLinearVelocity(btVector3(0, 0, 0));
     rigid.setAngularVelocity(btVector3(0, 0, 0));
@@ -327,7 +349,8 @@ void PhysicsWorld::SetKinematic(Body& body, bool kinematic) {
         rigid.forceActivationState(ACTIVE_TAG);
         rigid.setDeactivationTime(0);
     }
-    _dynamics->addRigidBody(&rigid, body.group, body.mask);
+    AddRigid(body);
+    if (body.listIndex >= 0) _bodies[static_cast<size_t>(body.listIndex)].apart = body.apart;
     if (!kinematic) rigid.activate(true);
 }
 
@@ -409,7 +432,7 @@ void PhysicsWorld::UpdateDoor(HingeDoor& door) {
 
 void PhysicsWorld::SyncStatic(Body& body, Collider& collider) {
     body.object->setWorldTransform(BodyTransform(collider));
-    _dynamics->updateSingleAabb(body.object.get());
+    (body.apart ? *_apart : *_dynamics).updateSingleAabb(body.object.get());
     Synced(body) = collider.GetObject().TransformVersion();
 }
 
@@ -422,7 +445,7 @@ void PhysicsWorld::SyncBeforeStep() {
     std::vector<Collider*> rescaled;
     for (size_t i = 0; i < _bodies.size(); ++i) {
         const Entry& e = _bodies[i];
-        if (e.object->TransformVersion() == e.synced) continue;
+        if (e.apart || e.object->TransformVersion() == e.synced) continue;
         Collider* c = e.collider;
         Body& b = *c->_body;
         Object& o = *e.object;
@@ -560,6 +583,7 @@ int PhysicsWorld::Overlap(const WorldShape& shape, std::span<Collider*> results,
         }
     } gather;
     _broadphase->aabbTest(ToBt(bounds.min), ToBt(bounds.max), gather);
+    _apartBroadphase->aabbTest(ToBt(bounds.min), ToBt(bounds.max), gather);
     size_t count = 0;
     std::vector<WorldShape> parts;
     auto consider = [&](Collider* c) {
@@ -624,7 +648,8 @@ bool PhysicsWorld::Sweep(const CharacterController& controller, const glm::vec3&
     callback.world = this;
     callback.controller = &controller;
     callback.direction = ToBt(motion / length);
-    _dynamics->convexSweepTest(&capsule, btTransform(btQuaternion::getIdentity(), a),
+    for (btCollisionWorld* world : {static_cast<btCollisionWorld*>(_dynamics.get()), _apart.get()})
+        world->convexSweepTest(&capsule, btTransform(btQuaternion::getIdentity(), a),
                                btTransform(btQuaternion::getIdentity(), b), callback);
     if (!callback.hasHit()) return false;
     hit.fraction = callback.m_closestHitFraction;
@@ -663,6 +688,7 @@ glm::vec3 PhysicsWorld::Penetration(const CharacterController& controller, const
     callback.controller = &controller;
     callback.probe = &probe;
     _dynamics->contactTest(&probe, callback);
+    _apart->contactTest(&probe, callback);
     return callback.push;
 }
 

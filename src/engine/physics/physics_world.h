@@ -46,6 +46,7 @@ struct Body {
     btRigidBody* rigid = nullptr;  // the object, when a RigidBody moves it
     RigidBody* rigidBody = nullptr;
     bool heldStatic = false;  // a kinematic rigid body, held as static
+    bool apart = false;       // held static in the world of bodies at rest apart
     bool isDoor = false;
     int group = 0, mask = 0;
     glm::vec3 builtScale{1};
@@ -66,6 +67,9 @@ public:
     static PhysicsWorld& Get();
 
     btDiscreteDynamicsWorld& Dynamics() { return *_dynamics; }
+    /// Bodies held static that rest apart (RigidBody::restApart): queries find them, the simulation does
+    /// not see them.
+    btCollisionWorld& RestingApart() { return *_apart; }
 
     /// Puts the collider into the world as it now is (or takes it out when it is not in play).
     void Rebuild(Collider& collider);
@@ -121,6 +125,12 @@ private:
     std::unique_ptr<btDbvtBroadphase> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
+    std::unique_ptr<btCollisionDispatcher> _apartDispatcher;
+    std::unique_ptr<btDbvtBroadphase> _apartBroadphase;
+    std::unique_ptr<btCollisionWorld> _apart;
+    /// Puts a rigid body into the simulation, or among the bodies at rest apart when it rests apart.
+    void AddRigid(Body& body);
+    void RemoveRigid(Body& body);
     struct PairFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     } _pairFilter;
@@ -131,6 +141,8 @@ private:
         Collider* collider;
         Object* object;
         uint64_t synced;
+        /// Resting apart: the step does not look at it (its object is not to be moved until it wakes).
+        bool apart = false;
     };
     uint64_t& Synced(const Body& body) { return _bodies[static_cast<size_t>(body.listIndex)].synced; }
     std::vector<Entry> _bodies;

@@ -32,6 +32,11 @@ public:
     float deactivationTime = 2;
     /// Sweeps fast motion so that the body cannot tunnel through thin walls.
     bool continuous = false;
+    /// While kinematic, the body rests apart from the simulation: overlaps, rays and sweeps find it, but no
+    /// moving body touches it and it costs the steps nothing. For things that lie about by the thousand and
+    /// collide with nothing that moves (cash piles on the floor). Its object is not looked at while it rests
+    /// apart: move it only once it is no longer kinematic.
+    bool restApart = false;
 
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     /// A push away from centre, falling off linearly to nothing at radius; upwards lifts the push's origin

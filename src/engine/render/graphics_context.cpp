@@ -141,6 +141,16 @@ glm::ivec2 GraphicsContext::DrawableSize() const {
     return {w, h};
 }
 
+void GraphicsContext::Minimize() {
+    SDL_MinimizeWindow(_window);
+    if (!_offscreen) return;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    e.window.windowID = SDL_GetWindowID(_window);
+    SDL_PushEvent(&e);
+}
+
 WindowEvents GraphicsContext::Poll(Input& input) {
     WindowEvents events;
     const glm::ivec2 drawable = DrawableSize();

@@ -37,6 +37,9 @@ public:
 
     /// Window events since the last call, fed into the input (pointer, keys, size).
     WindowEvents Poll(Input& input);
+    /// Minimises the window as its window manager would; on a surface with none to do it, the window hears
+    /// of it all the same.
+    void Minimize();
     /// Hands the frame drawn so far to the rasteriser threads and returns while they fill it.
     void Submit();
     /// Waits for the frame to be filled and shows it.

@@ -1,6 +1,7 @@
 #pragma once
 // Components that put the kit's meshes into the world: a mesh on an object, and a blob shadow under it.
 
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <vector>
 
@@ -18,12 +19,38 @@ public:
     /// Bands scrolling over the surface (water in a pipe, a picture on a screen); off by default.
     render::ScrollPattern pattern{};
 
-    /// Every enabled renderer of the run, in the order they were enabled.
+    /// Every enabled renderer of the run that is not at rest, in the order they were enabled; a slot may
+    /// read null.
     static const std::vector<Ref<MeshRenderer>>& All();
+
+    /// Lays the renderer to rest: its object stays where it is until Wake. Renderers at rest are kept by
+    /// cells of space, and of those of one mesh that lie in one cell, on one another, only one is drawn; a
+    /// view visits the cells, not the renderers, so that thousands at rest cost next to nothing.
+    void Rest();
+    void Wake();
+    bool IsResting() const { return _resting; }
+
+    /// A cell of renderers at rest: the one drawn for all of them, where it stands.
+    struct RestingCell {
+        const render::MeshData* mesh = nullptr;
+        glm::mat4 model{1};
+        Color tint = kWhite;
+        std::vector<Ref<MeshRenderer>> members;
+    };
+    /// The cells with renderers at rest that are enabled.
+    static const std::vector<RestingCell*>& RestingCells();
+    /// The edge of a cell across the floor, and its height.
+    static constexpr float kRestCell = .5f;
+    static constexpr float kRestCellHeight = .25f;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Lay();
+    void Lift();
+
+    bool _resting = false;
+    bool _laid = false;
 };
 
 /// A soft dark disc on the floor under the object.

@@ -38,6 +38,8 @@ void SceneView::Draw(World& world, glm::ivec2 size) {
             if (!r || !r->mesh) continue;
             _renderer->Draw(Instance{r->mesh.get(), r->GetObject().LocalToWorld(), r->tint, r->pattern});
         }
+        for (const MeshRenderer::RestingCell* cell : MeshRenderer::RestingCells())
+            _renderer->Draw(Instance{cell->mesh, cell->model, cell->tint});
         std::vector<Instance> particles;
         for (const auto& ref : ParticleSystem::All())
             if (const ParticleSystem* p = ref.Get()) p->AppendInstances(particles);

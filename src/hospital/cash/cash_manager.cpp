@@ -99,7 +99,10 @@ void CashManager::HandleRestingPile(int index) {
         cash->needToBeAwaked = false;
         body.SetKinematic(false);
         body.WakeUp();
+        if (engine::MeshRenderer* renderer = cash->meshRenderer.Get()) renderer->Wake();
     } else if (!body.IsKinematic() && body.IsSleeping()) {
         body.SetKinematic(true);
+        // Frozen, it stays where it lies: it is drawn with the piles at rest around it.
+        if (engine::MeshRenderer* renderer = cash->meshRenderer.Get()) renderer->Rest();
     }
 }

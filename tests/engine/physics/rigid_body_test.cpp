@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/physics/physics_fixture.h"
@@ -69,18 +71,40 @@ TEST_F(CashPiles, AMagnetPullsARestingPileInFromThreeUnits) {
 }
 
 TEST_F(CashPiles, AFrozenPileIgnoresForcesUntilItIsThawed) {
+    // Held static in the simulation, or resting apart from it.
+    for (const bool apart : {false, true}) {
+        SCOPED_TRACE(apart ? "resting apart" : "held static");
+        const float z = apart ? 2.f : 0.f;
+        RigidBody& pile = Pile({1, 0.05f, z});
+        ASSERT_GT(UntilAsleep(pile, 3), 0);
+        pile.restApart = apart;
+        pile.SetKinematic(true);
+
+        pile.AddForce({500, 0, 0});
+        Steps(10);
+        EXPECT_NEAR(pile.GetObject().Position().x, 1, 1e-4);
+
+        pile.SetKinematic(false);
+        pile.AddForce({500, 0, 0});
+        Steps(10);
+        EXPECT_GT(pile.GetObject().Position().x, 1.5);
+    }
+}
+
+TEST_F(CashPiles, AFrozenPileRestingApartIsFoundByOverlapsAndRays) {
     RigidBody& pile = Pile({1, 0.05f, 0});
     ASSERT_GT(UntilAsleep(pile, 3), 0);
+    pile.restApart = true;
     pile.SetKinematic(true);
+    Steps(5);
 
-    pile.AddForce({500, 0, 0});
-    Steps(10);
-    EXPECT_NEAR(pile.GetObject().Position().x, 1, 1e-4);
-
-    pile.SetKinematic(false);
-    pile.AddForce({500, 0, 0});
-    Steps(10);
-    EXPECT_GT(pile.GetObject().Position().x, 1.5);
+    std::array<Collider*, 4> found{};
+    const int count = Physics::OverlapSphere({1, 0.05f, 0}, .5f, found);
+    EXPECT_NE(std::find(found.begin(), found.begin() + count, pile.GetCollider()), found.begin() + count)
+        << "the pile, beside the floor";
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 2, 0}, {0, -1, 0}, 5, hit));
+    EXPECT_EQ(hit.collider, pile.GetCollider()) << "the pile, above the floor";
 }
 
 TEST_F(CashPiles, PilesFallThroughEachOtherButNotThroughTheFloor) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "hospital/cash/cash_controller.h"
 #include "hospital/cash/cash_generator.h"
 #include "hospital/cash/cash_manager.h"
@@ -55,6 +56,30 @@ TEST_F(Cash, ThrownPilesLandFreezeAndAreThenPulledInAndPaidOnceEach) {
     EXPECT_EQ(PlayerMoney::Money(), 5);
     EXPECT_TRUE(Manager().SpawnedCash().empty());
     EXPECT_EQ(Manager().SpawnedCashCount(), 0);
+}
+
+TEST_F(Cash, PilesAtRestOnOneAnotherAreDrawnOnceAndEachPays) {
+    config->cashMagnetRadius = 3;
+    StartWithGenerator({8, 0.5f, 0});
+    // Twelve cures from one bunk: sixty piles, thrown the same way, land on one another.
+    constexpr int kThrows = 12, kPerThrow = 5, kValue = 3;
+    for (int i = 0; i < kThrows; ++i) generator->GenerateCash(kPerThrow, 300, kValue);
+    Seconds(3);
+    int frozen = 0;
+    for (const auto& pile : Manager().SpawnedCash()) {
+        frozen += pile->Body().IsKinematic() ? 1 : 0;
+        EXPECT_TRUE(pile->meshRenderer->IsResting());
+        for (const auto& drawn : engine::MeshRenderer::All())
+            EXPECT_NE(drawn.Get(), pile->meshRenderer.Get()) << "a pile at rest is drawn with its cell";
+    }
+    EXPECT_EQ(frozen, kThrows * kPerThrow);
+    const size_t cells = engine::MeshRenderer::RestingCells().size();
+    EXPECT_GE(cells, size_t{kPerThrow});
+    EXPECT_LT(cells, size_t{kThrows * kPerThrow});
+    doctor->SetPosition({8, 0, 0});
+    Seconds(8);
+    EXPECT_EQ(PlayerMoney::Money(), kThrows * kPerThrow * kValue) << "every pile pays, drawn or not";
+    EXPECT_TRUE(engine::MeshRenderer::RestingCells().empty());
 }
 
 TEST_F(Cash, APileReachedByTwoMagnetsInOneStepPaysOnce) {
