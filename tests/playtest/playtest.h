@@ -22,6 +22,8 @@ struct Settings {
     int width = 414;
     int height = 896;
     std::string language = "en";
+    /// How long a scenario that plays for a while plays, in game minutes; 0: its own default.
+    double minutes = 0;
 };
 
 class Playtest {
