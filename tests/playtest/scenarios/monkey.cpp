@@ -7,12 +7,14 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <glm/geometric.hpp>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/core/console.h"
 #include "engine/core/type_name.h"
 #include "engine/device/device.h"
 #include "engine/device/local_adverts.h"
@@ -348,7 +350,28 @@ void Monkey::CheckStillPlays(const std::string& half) {
     _play.Shot(half);
 }
 
+/// Error lines on the engine console, shown as they come and kept: the game writes one only for what
+/// should not happen.
+class ConsoleErrors {
+public:
+    ConsoleErrors() {
+        engine::Console::SetSink(
+            [this](engine::ConsoleLevel level, const std::string& line, const engine::Tracked*) {
+                if (level == engine::ConsoleLevel::Info) return;
+                const bool error = level == engine::ConsoleLevel::Error;
+                std::fprintf(stderr, "%s%s\n", error ? "error: " : "warning: ", line.c_str());
+                if (error) _lines.push_back(line);
+            });
+    }
+    ~ConsoleErrors() { engine::Console::SetSink(nullptr); }
+    const std::vector<std::string>& Lines() const { return _lines; }
+
+private:
+    std::vector<std::string> _lines;
+};
+
 void MonkeyScenario(Playtest& play) {
+    ConsoleErrors console;
     const double minutes = play.Config().minutes > 0 ? play.Config().minutes : kDefaultMinutes;
     Monkey monkey(play, play.Config().seed);
     Player player(play);
@@ -367,6 +390,10 @@ void MonkeyScenario(Playtest& play) {
         return;
     play.Check("late: in play", Player(play).EnterPlay());
     monkey.Run("late", minutes / 2);
+    play.Check("no error lines on the console", console.Lines().empty(),
+               console.Lines().empty()
+                   ? ""
+                   : fmt::format("{}, the first: {}", console.Lines().size(), console.Lines().front()));
 }
 
 playtest::Register monkey("monkey", MonkeyScenario);
