@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
                    "Keep the profile in this folder (default: a temporary one)");
     cli.add_option("--shots", settings.shots, "Draw, and write pictures to this folder");
     cli.add_option("--size", size, "Screen size as WxH (default 414x896)");
+    cli.add_option("--minutes", settings.minutes, "Game minutes, for a scenario that plays for a while")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--language", settings.language, "en or zh")->check(CLI::IsMember({"en", "zh"}));
     cli.add_option("--piles", settings.piles, "Cash piles to lay down (bench)")
         ->check(CLI::NonNegativeNumber);

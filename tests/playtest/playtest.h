@@ -26,6 +26,8 @@ struct Settings {
     int piles = 500;
     /// A drawing surface even without pictures; frames are drawn only when the scenario draws them.
     bool draw = false;
+    /// How long a scenario that plays for a while plays, in game minutes; 0: its own default.
+    double minutes = 0;
 };
 
 class Playtest {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+
 #include "engine/scene/world.h"
 #include "progression/calendar/player_dates.h"
 #include "progression/calendar/player_static_data.h"
@@ -36,6 +38,23 @@ TEST_F(PlayerDates, AUtcOrUnstatedDateIsReadInItsKind) {
     const std::optional<PlayerDate> local = player_dates::FromText(std::to_string(kEpochTicks));
     ASSERT_TRUE(local);
     EXPECT_DOUBLE_EQ(local->utc, -2 * 3600.0) << "a clock time of no stated kind is local";
+}
+
+TEST_F(PlayerDates, ADateStoredNowIsReadBackAndOneAfterNowIsNone) {
+    auto& clock = static_cast<engine::ManualClock&>(world->Clock());
+    // Clock times between whole ticks, which the stored form rounds up or down.
+    for (const double at :
+         {1'800'000'000.0, 1'800'000'000.3, 1'800'000'000.0166667, 1'812'345'678.987654321}) {
+        clock.Set(at);
+        PlayerStaticData::SaveCurrentTime("stamp");
+        EXPECT_TRUE(PlayerStaticData::LoadDateTime("stamp")) << std::setprecision(17) << at;
+        clock.Advance(1.0 / 60);
+        EXPECT_TRUE(PlayerStaticData::LoadDateTime("stamp"))
+            << "a frame later, " << std::setprecision(17) << at;
+        clock.Set(at - 1.0 / 60);
+        EXPECT_FALSE(PlayerStaticData::LoadDateTime("stamp"))
+            << "the clock set back, " << std::setprecision(17) << at;
+    }
 }
 
 TEST_F(PlayerDates, TextThatIsNotADateIsNone) {

@@ -84,8 +84,10 @@ std::optional<PlayerDate> PlayerStaticData::LoadDateTime(const std::string& key)
     if (!Store().HasKey(key)) return std::nullopt;
     std::optional<PlayerDate> date = player_dates::FromText(Store().GetString(key));
     // A date after now was written by a clock that has since been set back: it counts as missing, so that
-    // nothing waits for it once the clock is right.
-    if (date && date->utc > player_dates::Now().utc) return std::nullopt;
+    // nothing waits for it once the clock is right. Now is taken in the stored form's precision, as the
+    // stored form rounds: a date stored this very moment is not after it.
+    const std::optional<PlayerDate> now = player_dates::FromText(player_dates::ToText(player_dates::Now()));
+    if (date && now && date->utc > now->utc) return std::nullopt;
     return date;
 }
 
