@@ -10,6 +10,10 @@ void RegisterTemplates(engine::Resources& resources) {
     RegisterRateUsView(resources);
     RegisterFlyingCoinsView(resources);
     RegisterFlyingLabelsView(resources);
+    RegisterTouchStickView(resources);
+    RegisterLobbyView(resources);
+    RegisterInGameView(resources);
+    RegisterDebriefingView(resources);
 }
 
 }  // namespace Kelvane::looks

@@ -15,5 +15,9 @@ void RegisterHealthBarView(engine::Resources& resources);
 void RegisterRateUsView(engine::Resources& resources);
 void RegisterFlyingCoinsView(engine::Resources& resources);
 void RegisterFlyingLabelsView(engine::Resources& resources);
+void RegisterTouchStickView(engine::Resources& resources);
+void RegisterLobbyView(engine::Resources& resources);
+void RegisterInGameView(engine::Resources& resources);
+void RegisterDebriefingView(engine::Resources& resources);
 
 }  // namespace Kelvane::looks
