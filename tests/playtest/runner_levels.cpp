@@ -16,7 +16,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "template/debriefing/level_triggers.h"
 #include "template/flying/gems.h"
+#include "template/runner/player_movement.h"
 
 namespace playtest::runner {
 
@@ -121,6 +123,9 @@ void Ground(engine::Object& stage, const LevelPlan& plan) {
                                 {x + 1.6f, 0, side * (kLaneWidth / 2 + 1)});
             ++variant;
         }
+    // A wood closes the meadow beyond the finish.
+    for (float z = -12; z <= 12; z += 3.1f, ++variant)
+        models::AddMesh(stage, "Tree", models::Tree(variant), {plan.length + 5 + (variant % 3) * 0.9f, 0, z});
 }
 
 engine::Object& Barrier(engine::Object& stage, glm::vec2 at) {
@@ -144,6 +149,7 @@ engine::Object& Barrier(engine::Object& stage, glm::vec2 at) {
     trigger.isTrigger = true;
     trigger.size = kBarrierSize;
     trigger.center = {0, kBarrierSize.y / 2, 0};
+    barrier.AddComponent<Kelvane::GameOverTrigger>();
     return barrier;
 }
 
@@ -206,10 +212,11 @@ engine::Object& Finish(engine::Object& stage, const LevelPlan& plan) {
     trigger.isTrigger = true;
     trigger.size = {0.6f, 2.5f, kLaneWidth};
     trigger.center = {0, 1.25f, 0};
+    finish.AddComponent<Kelvane::LevelCompleteTrigger>();
     return finish;
 }
 
-engine::Object& Runner(engine::Object& stage) {
+engine::Object& Runner(engine::Object& stage, engine::Object& finish) {
     engine::Object& runner = *stage.CreateChild("Runner");
     runner.SetLocalPosition(kStart);
     auto& body = runner.AddComponent<engine::RigidBody>();
@@ -219,6 +226,9 @@ engine::Object& Runner(engine::Object& stage) {
     capsule.radius = kRunnerRadius;
     capsule.height = models::kPersonHeight;
     capsule.center = {0, models::kPersonHeight / 2, 0};
+    auto& mover = runner.AddComponent<Kelvane::PlayerMovement>();
+    mover.target = &finish;
+    mover.healthBarOffset = kBarOverHead;
     engine::Object& look = *runner.CreateChild("Body");
     look.SetEuler({0, 90, 0});
     models::BuildPerson(look, {.shirt = palette::kShirtBlue, .trousers = palette::kTrousersDenim});
@@ -235,8 +245,7 @@ void Build(engine::Scene& scene, const LevelPlan& plan) {
     Ground(stage, plan);
     for (glm::vec2 at : plan.barriers) Barrier(stage, at);
     for (size_t i = 0; i < plan.gems.size(); ++i) Gem(stage, plan.gems[i], static_cast<int>(i));
-    Finish(stage, plan);
-    engine::Object& runner = Runner(stage);
+    engine::Object& runner = Runner(stage, Finish(stage, plan));
     stage.AddComponent<RunnerCamera>().runner = &runner;
 }
 

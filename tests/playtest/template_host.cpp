@@ -11,11 +11,15 @@
 #include "shell/level/level_manager.h"
 #include "support/scene_query.h"
 #include "template/core/menu.h"
+#include "template/debriefing/debriefing_controller.h"
 #include "template/flying/flying_coins_controller.h"
 #include "template/flying/flying_labels_controller.h"
 #include "template/health_bars/health_bar_controller.h"
+#include "template/in_game/in_game_controller.h"
+#include "template/lobby/lobby_controller.h"
 #include "template/looks/views.h"
 #include "template/rate_us/rate_us_controller.h"
+#include "template/touch_stick/touch_stick_controller.h"
 #include "ui/overlays/live_overlays.h"
 #include "ui/screens/tkgui.h"
 
@@ -63,15 +67,21 @@ void TemplateHost::Start() {
 }
 
 void TemplateHost::CreateControllers() {
+    // The level-complete screen finds the coins and the HUD as it joins, so they come before it.
     Kelvane::Menu& menu = *_menu;
+    menu.Create<Kelvane::TouchStickController>();
     menu.Create<Kelvane::HealthBarController>();
     menu.Create<Kelvane::FlyingCoinsController>();
     menu.Create<Kelvane::FlyingLabelsController>();
+    menu.Create<Kelvane::InGameController>();
+    menu.Create<Kelvane::DebriefingController>();
     menu.Create<Kelvane::RateUsController>();
+    menu.Create<Kelvane::LobbyController>();
 }
 
 void TemplateHost::ShowLobby() {
     if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i()) screens->Get<LoadingOverlay>().Hide();
+    Kelvane::FindController<Kelvane::LobbyController>()->Show();
     _lobbyShown = true;
 }
 
