@@ -10,6 +10,9 @@ void RegisterTemplates(engine::Resources& resources) {
     RegisterRateUsView(resources);
     RegisterFlyingCoinsView(resources);
     RegisterFlyingLabelsView(resources);
+    RegisterOlderPanels(resources);
+    RegisterHudWidgets(resources);
+    RegisterMinigamesView(resources);
 }
 
 }  // namespace Kelvane::looks

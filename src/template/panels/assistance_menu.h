@@ -13,7 +13,7 @@
 #include "engine/widgets/sprite_widget.h"
 #include "template/panels/older_panel.h"
 
-class AssistantsManager;
+#include "hospital/staff/assistants_manager.h"
 class DoctorBlockController;
 
 namespace Kelvane {

@@ -8,7 +8,7 @@
 #include "engine/widgets/sprite_widget.h"
 #include "template/panels/older_panel.h"
 
-class IdleMoneyitemController;
+#include "progression/idle/idle_moneyitem_controller.h"
 
 namespace Kelvane {
 
