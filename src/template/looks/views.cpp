@@ -14,6 +14,9 @@ void RegisterTemplates(engine::Resources& resources) {
     RegisterLobbyView(resources);
     RegisterInGameView(resources);
     RegisterDebriefingView(resources);
+    RegisterOlderPanels(resources);
+    RegisterHudWidgets(resources);
+    RegisterMinigamesView(resources);
 }
 
 }  // namespace Kelvane::looks
