@@ -4,10 +4,10 @@
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/button.h"
+#include "template/looks/hints.h"
 #include "template/looks/kit.h"
 #include "template/looks/views.h"
 #include "template/minigames/minigames_controller.h"
-#include "ui/overlays/minigame_overlays.h"
 
 namespace Kelvane::looks {
 
@@ -16,21 +16,15 @@ using engine::Color;
 namespace {
 
 constexpr glm::vec2 kViewSize{848, 1812};
-constexpr float kHand = 180;
 constexpr float kHintY = -420;
 
-template <class Tutor>
-engine::Object& Hint(engine::Object& root, const char* name, const char* hand,
-                     engine::Ref<engine::widgets::Label>& line) {
+/// A hint's object: its line over the lower screen and the hand, hidden until the hint is asked for.
+engine::Object& Hint(engine::Object& root, const char* name, engine::Ref<engine::widgets::Label>& line) {
     engine::Object* hint = root.CreateChild(name);
     hint->SetLocalPosition({0, kHintY, 0});
     auto& pill = Sprite(*hint, "Line", "pill", {.at = {0, 200}, .size = {560, 100}, .depth = 1},
                         Color::Hex("27335C", .85f));
     line = Text(pill.GetObject(), "", {.at = {0, 4}, .size = {520, 80}, .depth = 2}, 54);
-    auto& holder = Sprite(*hint, "Hand", "", {.size = glm::vec2(kHand), .depth = 3});
-    Text(holder.GetObject(), hand, {.size = glm::vec2(kHand), .depth = 3}, kHand * .75f);
-    auto& tutor = hint->AddComponent<Tutor>();
-    tutor.hand = holder.GetObject();
     hint->SetActive(false);
     return *hint;
 }
@@ -46,8 +40,12 @@ void BuildView(engine::Object& root) {
     Text(close.GetObject(), "✕", {.at = {0, 4}, .size = {80, 80}, .depth = 6}, 64);
     view.btn_close = close.GetObject().AddComponent<engine::widgets::Button>();
     close.GetObject().AddComponent<engine::widgets::ButtonScale>();
-    view.tutorialTapToPlay = Hint<UniversalActionTutor>(root, "TapToPlay", "👆", view.tapToPlayText);
-    view.tutorialDragToMove = Hint<DragToMoveActionTutor>(root, "DragToMove", "👉", view.tapDragToMoveText);
+    engine::Object& tap = Hint(root, "TapToPlay", view.tapToPlayText);
+    TapHint(tap, {0, -20}, 3);
+    view.tutorialTapToPlay = tap;
+    engine::Object& drag = Hint(root, "DragToMove", view.tapDragToMoveText);
+    DragHint(drag, {0, -40}, {380, 160}, 3);
+    view.tutorialDragToMove = drag;
 }
 
 }  // namespace
