@@ -34,6 +34,19 @@ float BottomBarRestY(float viewHeight, float barHeight) {
     return -viewHeight / 2 + barHeight / 2 - kBottomGap;
 }
 
+void FadeButton(UIButtonTrigger& aButton, engine::Tween& aTween, bool aVisible) {
+    aTween.Kill();
+    if (aVisible) {
+        aButton.SetActive(true);
+        aTween = UIButtonTriggerExtension::DoAlpha(aButton, 0, 1, kFade).SetEase(Ease::OutSine);
+        return;
+    }
+    engine::Ref<UIButtonTrigger> ref(&aButton);
+    aTween = UIButtonTriggerExtension::DoAlpha(aButton, 0, kFade).SetEase(Ease::InSine).OnComplete([ref] {
+        if (auto* button = ref.Get()) button->SetActive(false);
+    });
+}
+
 void PopupAnimation::KillAll() {
     for (engine::Tween* tween :
          {&_tweenBgAlpha, &_tweenPopupAlpha, &_tweenPopupScale, &_tweenTopAlpha, &_tweenTopPosition})

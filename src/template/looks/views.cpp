@@ -10,6 +10,11 @@ void RegisterTemplates(engine::Resources& resources) {
     RegisterRateUsView(resources);
     RegisterFlyingCoinsView(resources);
     RegisterFlyingLabelsView(resources);
+    RegisterGameOverView(resources);
+    RegisterTransitionView(resources);
+    RegisterLeaderboardView(resources);
+    RegisterSettingsView(resources);
+    RegisterPopupNotifyView(resources);
 }
 
 }  // namespace Kelvane::looks
