@@ -22,7 +22,7 @@ void BuildView(engine::Object& root) {
     engine::Object& popup = frame.card.GetObject();
     Text(popup, "😵", {.at = {0, 250}, .size = {200, 200}, .depth = 4}, 170);
     Text(popup, Tr("gameover_title"), {.at = {0, 105}, .size = {600, 90}, .depth = 4}, 66);
-    auto& prompt = Text(popup, Tr("gameover_prompt"), {.at = {0, 10}, .size = {560, 110}, .depth = 4}, 42);
+    auto& prompt = Text(popup, Tr("gameover_prompt"), {.at = {0, 10}, .size = {620, 110}, .depth = 4}, 40);
     prompt.wrap = true;
     view.btnSkip = Button(popup, "Skip",
                           {.place = {.at = {0, -140}, .size = {430, 140}, .depth = 5},

@@ -24,7 +24,7 @@ void BuildView(engine::Object& root) {
     cover.SetAnchor(&root, 0, 0, 0, 0);
     // It catches the touches meant for what it covers.
     cover.raycastTarget = true;
-    view.preloader = Spinner(root, 60, 1);
+    view.preloader = Spinner(root, 60, panel.depth + 1);
 }
 
 }  // namespace

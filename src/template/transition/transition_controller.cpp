@@ -56,8 +56,10 @@ void TransitionController::ShowPreloaderImmediately(bool aVisible) {
 
 void TransitionController::ShowPreloader(bool aVisible, bool aAnimate) {
     PreloaderView* spinner = _view->preloader.Get();
-    Z::Assert(spinner == nullptr, "No preloader in the Transition screen.");
-    if (!spinner) return;
+    if (!spinner) {
+        Z::Warning(Z::Assert(true, "No preloader in the Transition screen."));
+        return;
+    }
     if (aVisible)
         spinner->Show(aAnimate);
     else
