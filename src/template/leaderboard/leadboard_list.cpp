@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/ui_root.h"
 #include "services/ads/ad_callbacks.h"
 #include "template/core/object_factory.h"
 #include "template/leaderboard/leadboard_row.h"
@@ -56,8 +57,12 @@ int LeadboardList::Quantity() const {
 }
 
 float LeadboardList::PointerY() const {
+    // In units of the list, so that the rows follow the finger on any screen.
     const auto& pointers = GetWorld().GetInput().Pointers();
-    return pointers.empty() ? 0.f : pointers.front().position.y;
+    if (pointers.empty()) return _lastPointerY;
+    const engine::widgets::UiRoot* root = container->Root();
+    _lastPointerY = root ? root->FromScreen(pointers.front().position).y : pointers.front().position.y;
+    return _lastPointerY;
 }
 
 LeadboardList& LeadboardList::UpdateContent() {

@@ -84,6 +84,8 @@ private:
     bool _isDrag = false;
     float _scrollY = 0;
     float _dragOffset = 0;
+    /// Where the finger was last seen, for the frame in which it has gone.
+    mutable float _lastPointerY = 0;
     float _y1 = 0, _y2 = 0;
     double _t1 = 0, _t2 = 0;
     float _velocity = 0;
