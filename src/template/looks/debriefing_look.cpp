@@ -10,6 +10,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "template/debriefing/debriefing_controller.h"
+#include "template/hud_widgets/hud_pieces.h"
+#include "template/looks/hud_widgets_look.h"
 #include "template/looks/kit.h"
 #include "template/looks/views.h"
 #include "template/widgets/ui_button_trigger.h"
@@ -26,45 +28,6 @@ std::string Tr(std::string_view term) {
 
 constexpr glm::vec2 kViewSize{848, 1812};
 constexpr float kDialRadius = 150;
-
-/// The bands of the needle's dial from its left end (-40 degrees) to its right end (40 degrees): their
-/// width in degrees and their multiplier.
-struct Band {
-    float length;
-    float factor;
-    const char* color;
-};
-constexpr std::array<Band, 5> kBands = {
-    {{16, 1.5f, "3D9BFF"}, {16, 2, "9B6BFF"}, {16, 3, "FF6B6B"}, {16, 2, "9B6BFF"}, {16, 1.5f, "3D9BFF"}}};
-constexpr float kLowerAngle = -40;
-
-void BuildDial(engine::Object& card, Kelvane::DebriefingView& view) {
-    engine::Object* dial = card.CreateChild("Roller");
-    dial->SetLocalPosition({0, -20, 0});
-    dial->AddComponent<engine::widgets::Widget>().SetSize({2 * kDialRadius + 80, kDialRadius + 80});
-    view.roller = dial;
-    float from = kLowerAngle;
-    for (const Band& band : kBands) {
-        const float mid = from + band.length / 2;
-        from += band.length;
-        // Angles grow counter-clockwise: the dial's left end is the upper angle turned the other way.
-        const float radians = glm::radians(90 + mid);
-        engine::Object* tile = dial->CreateChild("Band");
-        tile->SetLocalPosition({kDialRadius * std::cos(radians), kDialRadius * std::sin(radians) - 60, 0});
-        tile->SetLocalEuler({0, 0, mid});
-        auto& pill = Sprite(*tile, "Pill", "pill", {.size = {96, 64}, .depth = 5}, Color::Hex(band.color));
-        Text(pill.GetObject(), fmt::format("x{}", band.factor), {.size = {84, 56}, .depth = 6}, 36);
-    }
-    engine::Object* pivot = dial->CreateChild("Pivot");
-    pivot->SetLocalPosition({0, -60, 0});
-    pivot->AddComponent<engine::widgets::Widget>();
-    auto& needle =
-        Sprite(*pivot, "Needle", "bar", {.at = {0, 55}, .size = {14, 110}, .depth = 7}, Color::Hex("27335C"));
-    needle.pivot = {0.5f, 0};
-    needle.GetObject().SetLocalPosition({0, 0, 0});
-    Sprite(*pivot, "Hub", "round", {.size = {38, 38}, .depth = 8}, Color::Hex("27335C"));
-    Text(*dial, "+50", {.at = {0, -115}, .size = {220, 60}, .depth = 6}, 48).GetObject().SetName("Value");
-}
 
 void BuildView(engine::Object& root) {
     root.AddComponent<engine::widgets::Widget>().SetSize(kViewSize);
@@ -85,7 +48,7 @@ void BuildView(engine::Object& root) {
                         Color::Hex("27335C"));
     view.coins = Sprite(pill.GetObject(), "Coin", "coin", {.at = {-110, 0}, .size = {90, 90}, .depth = 5});
     view.lblReward = Text(pill.GetObject(), "50", {.at = {40, 2}, .size = {200, 96}, .depth = 5}, 80);
-    BuildDial(popup, view);
+    view.roller = MultiplierNeedle(popup, {0, -20}, 5).GetObject();
     view.btnClaim = Button(popup, "Claim",
                            {.place = {.at = {0, -230}, .size = {420, 140}, .depth = 5},
                             .caption = Tr("debrief_claim"),

@@ -11,8 +11,11 @@
 #include "template/hud/in_game_bonus_controller.h"
 #include "template/hud/in_game_reward_video_button.h"
 #include "template/hud/take_break_ad.h"
+#include "template/hud_widgets/hud_bars.h"
+#include "template/hud_widgets/hud_pieces.h"
 #include "template/in_game/in_game_controller.h"
 #include "template/in_game/level_progress.h"
+#include "template/looks/hud_widgets_look.h"
 #include "template/looks/kit.h"
 #include "template/looks/views.h"
 #include "template/panels/older_panel.h"
@@ -132,9 +135,9 @@ void BuildView(engine::Object& root) {
     contentWidget.SetSize(kViewSize);
     view.content = contentWidget;
     BuildProgress(*content, view);
-    view.cashBar = Slot(*content, "CashBar", {-240, 640}, {300, 100});
-    view.buttonsBar = Slot(*content, "ButtonsBar", {320, 640}, {120, 120});
-    view.dropButton = Slot(*content, "DropButton", {300, -620}, {180, 180});
+    view.cashBar = CashCounter(*content, {-240, 640}, 20).GetObject();
+    view.buttonsBar = RestartBar(*content, {320, 640}, 20).GetObject();
+    view.dropButton = DropHandsButton(*content, {300, -620}, 20).GetObject();
     view.rewardButton =
         PanelPart<Kelvane::InGameRewardVideoButton>(*content, kRewardButtonPath, "RewardButton", {-240, 420});
     view.inGameBonuses = {Booster(*content, "RS", {330, 300}), Booster(*content, "VipDay", {330, 100})};

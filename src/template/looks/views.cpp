@@ -17,6 +17,11 @@ void RegisterTemplates(engine::Resources& resources) {
     RegisterOlderPanels(resources);
     RegisterHudWidgets(resources);
     RegisterMinigamesView(resources);
+    RegisterGameOverView(resources);
+    RegisterTransitionView(resources);
+    RegisterLeaderboardView(resources);
+    RegisterSettingsView(resources);
+    RegisterPopupNotifyView(resources);
 }
 
 }  // namespace Kelvane::looks

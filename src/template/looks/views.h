@@ -30,5 +30,12 @@ void RegisterDebriefingView(engine::Resources& resources);
 void RegisterOlderPanels(engine::Resources& resources);
 void RegisterHudWidgets(engine::Resources& resources);
 void RegisterMinigamesView(engine::Resources& resources);
+void RegisterGameOverView(engine::Resources& resources);
+void RegisterTransitionView(engine::Resources& resources);
+/// With the name lists, which the rivals' names come from.
+void RegisterLeaderboardView(engine::Resources& resources);
+/// With this build's number.
+void RegisterSettingsView(engine::Resources& resources);
+void RegisterPopupNotifyView(engine::Resources& resources);
 
 }  // namespace Kelvane::looks
