@@ -1,5 +1,7 @@
 #include "playtest/template_host.h"
 
+#include "engine/canvas/canvas.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/ui_root.h"
@@ -14,12 +16,18 @@
 #include "template/debriefing/debriefing_controller.h"
 #include "template/flying/flying_coins_controller.h"
 #include "template/flying/flying_labels_controller.h"
+#include "template/game_over/game_over_controller.h"
 #include "template/health_bars/health_bar_controller.h"
+#include "template/hud_widgets/popup_notify.h"
 #include "template/in_game/in_game_controller.h"
+#include "template/leaderboard/leadboard_controller.h"
 #include "template/lobby/lobby_controller.h"
 #include "template/looks/views.h"
+#include "template/minigames/minigames_controller.h"
 #include "template/rate_us/rate_us_controller.h"
+#include "template/settings/settings_controller.h"
 #include "template/touch_stick/touch_stick_controller.h"
+#include "template/transition/transition_controller.h"
 #include "ui/overlays/live_overlays.h"
 #include "ui/screens/tkgui.h"
 
@@ -54,9 +62,14 @@ void TemplateHost::Start() {
     Kelvane::Game* game = InShell<Kelvane::Game>();
     engine::widgets::UiRoot* root = InShell<engine::widgets::UiRoot>();
     game->SetUiRoot(root);
+    // The menu's screens draw over the game's HUD and windows, and under its toast, its flying icons, the
+    // advert card and the loading screen, which take the pointer where they show.
+    Torvik::UI::TKGUI& screens = *Torvik::UI::TKGUI::i();
+    root->sortingOrder =
+        screens.Get<NotifyOverlay>().GetObject().GetComponent<engine::Canvas>()->sortingOrder - 1;
     Zelmora::Inject::ZelInject::Container().RegisterSingleton<engine::widgets::UiRoot>(*root);
     // The menu's floating stick stands in for the game's.
-    Torvik::UI::TKGUI::i()->Get<JoystickOverlay>().GetObject().SetActive(false);
+    screens.Get<JoystickOverlay>().GetObject().SetActive(false);
     _menu = Zelmora::Core::ZelEngine::Add(std::make_shared<Kelvane::Menu>());
     CreateControllers();
     // The menu's lobby replaces the game's own: this callback takes the place of the bootstrapper's.
@@ -71,12 +84,28 @@ void TemplateHost::CreateControllers() {
     Kelvane::Menu& menu = *_menu;
     menu.Create<Kelvane::TouchStickController>();
     menu.Create<Kelvane::HealthBarController>();
+    menu.Create<Kelvane::PopupNotifyController>();
     menu.Create<Kelvane::FlyingCoinsController>();
     menu.Create<Kelvane::FlyingLabelsController>();
     menu.Create<Kelvane::InGameController>();
+    menu.Create<Kelvane::TransitionController>();
+    menu.Create<Kelvane::LeadboardController>();
+    menu.Create<Kelvane::GameOverController>();
     menu.Create<Kelvane::DebriefingController>();
     menu.Create<Kelvane::RateUsController>();
-    menu.Create<Kelvane::LobbyController>();
+    menu.Create<Kelvane::SettingsController>();
+    menu.Create<Kelvane::MinigamesConroller>();
+    auto lobby = menu.Create<Kelvane::LobbyController>();
+    // The lobby's settings button leaves the lobby; the host opens the settings there, and their close
+    // brings the lobby back.
+    lobby->View()->EventSettings.Subscribe(this, [] {
+        if (auto settings = Kelvane::FindController<Kelvane::SettingsController>())
+            settings
+                ->OnNext([] {
+                    if (auto back = Kelvane::FindController<Kelvane::LobbyController>()) back->Show();
+                })
+                .Show();
+    });
 }
 
 void TemplateHost::ShowLobby() {

@@ -20,12 +20,23 @@
 #include "shell/save/save_box_loader.h"
 #include "support/scene_query.h"
 #include "template/core/menu.h"
+#include "template/debriefing/debriefing_controller.h"
+#include "template/game_over/game_over_controller.h"
+#include "template/hud_widgets/hud_pieces.h"
+#include "template/in_game/in_game_controller.h"
+#include "template/leaderboard/leadboard_controller.h"
 #include "template/lobby/lobby_controller.h"
+#include "template/rate_us/rate_us_controller.h"
+#include "template/rate_us/star_button.h"
 #include "template/runner/player_movement.h"
+#include "template/settings/settings_controller.h"
+#include "template/settings/settings_toggle.h"
 #include "template/touch_stick/touch_stick_controller.h"
+#include "template/widgets/ui_button_trigger.h"
 
 namespace {
 
+using Kelvane::FindController;
 using playtest::Playtest;
 using playtest::runner::LevelPlan;
 
@@ -37,6 +48,24 @@ std::string CurrentLevel(Playtest& play) {
     for (LevelManager* levels : testing_support::AllInScenes<LevelManager>(play.World(), true))
         return levels->LastScene();
     return "";
+}
+
+int LastLevelIndex(Playtest& play) {
+    for (LevelManager* levels : testing_support::AllInScenes<LevelManager>(play.World(), true))
+        return levels->TotalLevels() - 1;
+    return 0;
+}
+
+/// The profile went on to the next level of the list, or, from the second-to-last on, to a random one whose
+/// index it holds.
+bool MovedOn(Playtest& play, const Kelvane::SaveBox& before, const Kelvane::SaveBox& after) {
+    const int last = LastLevelIndex(play);
+    const auto& plans = playtest::runner::Plans();
+    const std::string loaded = CurrentLevel(play);
+    const bool holdsLoaded = after.levelIndex >= 0 && after.levelIndex <= last &&
+                             plans[static_cast<size_t>(after.levelIndex)].scene == loaded;
+    if (before.levelIndex + 1 < last) return holdsLoaded && after.levelIndex == before.levelIndex + 1;
+    return holdsLoaded;
 }
 
 const LevelPlan* PlanOf(const std::string& scene) {
@@ -121,6 +150,122 @@ void RunClear(Playtest& play, const std::string& what) {
     play.Check(what + ": the finish switches the stick off", !StickOn());
 }
 
+/// A view of the menu that is in: active and fully faded in.
+bool In(Kelvane::UIElement* view) {
+    return view && view->GetObject().ActiveSelf() && view->Alpha() > 0.99f;
+}
+
+/// Waits for the button to be there for a finger (shown, faded in, not loading) and taps it where it is
+/// drawn; false when it did not come.
+bool TapWhenShown(Playtest& play, Kelvane::UIButtonTrigger* button, double seconds) {
+    const bool shown = play.WaitFor(
+        [&] {
+            return button && button->GetObject().ActiveInHierarchy() && button->Alpha() > 0.99f &&
+                   !button->IsLoading();
+        },
+        seconds);
+    return shown && playtest::TapWidget(play, *button->GetWidget());
+}
+
+Kelvane::SaveBox Profile() {
+    return Kelvane::SaveBoxLoader::Load();
+}
+
+/// The runner keeps to the middle line, where the barriers stand, until they have taken its health.
+void RunIntoBarriers(Playtest& play, const std::string& what) {
+    const LevelPlan& plan = *PlanOf(CurrentLevel(play));
+    SteerThrough(play, {{1.4f, 0}, {plan.length + 1.5f, 0}}, plan.length + 10);
+    LetGo(play);
+    Kelvane::PlayerMovement* runner = TheRunner(play);
+    play.Check(what + ": four barriers take the runner's health", runner && runner->Health() <= 0,
+               runner ? fmt::format("health {}", runner->Health()) : "no runner");
+    play.Check(what + ": the runner falls short of the finish",
+               runner && runner->GetObject().Position().x < plan.length - 1);
+    play.Check(what + ": the loss switches the stick off", !StickOn());
+}
+
+/// The leaderboard comes, moves the stored place within the range and offers Next, which the player taps.
+void Leaderboard(Playtest& play, const std::string& what, int from, int to) {
+    const int before = Profile().leadboardPlace;
+    auto board = FindController<Kelvane::LeadboardController>();
+    play.Check(what + ": the leaderboard comes", play.WaitFor([&] { return In(board->View()); }, 3));
+    const int moved = Profile().leadboardPlace - before;
+    play.Check(what + fmt::format(": the place moves by {} to {}", from, to), moved >= from && moved <= to,
+               fmt::format("moved {}", moved));
+    const bool next = TapWhenShown(play, board->View()->btnNext.Get(), 8);
+    play.Shot(what + "-leaderboard");
+    play.Check(what + ": Next is tapped once the list has scrolled", next);
+}
+
+/// The level-complete screen after a win: the reward is claimed by a rewarded advert or taken as it is;
+/// the coins fly into the HUD's counter and the next level's lobby comes.
+void Debriefing(Playtest& play, const std::string& what, bool byAdvert, const std::string& nextCaption) {
+    auto screen = FindController<Kelvane::DebriefingController>();
+    auto hud = FindController<Kelvane::InGameController>();
+    Kelvane::DebriefingView* view = screen->View();
+    const Kelvane::SaveBox before = Profile();
+    play.Check(what + ": the level-complete screen comes", play.WaitFor([&] { return In(view); }, 3));
+    const float cashBefore = hud->Cash();
+    int reward = 50;
+    if (byAdvert) {
+        playtest::AdvertReady(play);
+        const bool tapped = TapWhenShown(play, view->btnClaim.Get(), 5);
+        auto* needle = view->roller->GetComponent<Kelvane::RollerEnlarger>();
+        reward = static_cast<int>(std::nearbyint(needle->GetFactor() * 50));
+        play.Check(what + ": claim is tapped", tapped);
+        play.Check(what + ": the advert pays", playtest::WatchAdvert(play));
+    } else {
+        play.Frames(60);
+        play.Shot(what + "-debriefing");
+        play.Check(what + ": no thanks comes after 3 s and is tapped",
+                   TapWhenShown(play, view->btnNoThanks.Get(), 4));
+    }
+    play.Report(what + "_reward", std::to_string(reward));
+    play.Check(what + ": the next level's lobby comes behind the transition",
+               play.WaitFor([&] { return LobbyUp(nextCaption); }, 25), CurrentLevel(play));
+    const Kelvane::SaveBox after = Profile();
+    play.Check(what + ": the profile holds the reward", after.coins == before.coins + reward,
+               fmt::format("{} -> {}", before.coins, after.coins));
+    play.Check(what + ": the profile moves on a level",
+               MovedOn(play, before, after) && after.displayLevelIndex == before.displayLevelIndex + 1,
+               fmt::format("index {} -> {}, {}", before.levelIndex, after.levelIndex, CurrentLevel(play)));
+    play.Check(what + ": a coin lands in the HUD's counter for every ten",
+               hud->Cash() == cashBefore - cashBefore + before.coins + 10 * (reward / 10),
+               fmt::format("{}", hud->Cash()));
+}
+
+/// The game-over screen after a loss: skipped for a rewarded advert, or restarted once its button shows.
+void GameOver(Playtest& play, const std::string& what, bool skip, const std::string& nextCaption) {
+    auto screen = FindController<Kelvane::GameOverController>();
+    Kelvane::GameOverView* view = screen->View();
+    const Kelvane::SaveBox before = Profile();
+    const std::string level = CurrentLevel(play);
+    play.Check(what + ": the game-over screen comes", play.WaitFor([&] { return In(view); }, 4));
+    play.Frames(60);
+    play.Shot(what + "-game-over");
+    if (skip) {
+        playtest::AdvertReady(play);
+        play.Check(what + ": skip is tapped", TapWhenShown(play, view->btnSkip.Get(), 5));
+        play.Check(what + ": the advert pays", playtest::WatchAdvert(play));
+    } else {
+        play.Check(what + ": restart comes after 2 s and is tapped",
+                   TapWhenShown(play, view->btnRestart.Get(), 3));
+    }
+    play.Check(what + ": the lobby comes behind the transition",
+               play.WaitFor([&] { return LobbyUp(nextCaption); }, 15), CurrentLevel(play));
+    play.Report(what + "_next", CurrentLevel(play));
+    const Kelvane::SaveBox after = Profile();
+    if (skip)
+        play.Check(
+            what + ": a paid skip moves the profile on a level",
+            after.displayLevelIndex == before.displayLevelIndex + 1 && MovedOn(play, before, after),
+            fmt::format("index {} -> {}, {}", before.levelIndex, after.levelIndex, CurrentLevel(play)));
+    else
+        play.Check(what + ": a restart plays the same level again",
+                   after.levelIndex == before.levelIndex && CurrentLevel(play) == level);
+    play.Check(what + ": the coins stay", after.coins == before.coins);
+}
+
 void Template(Playtest& play) {
     playtest::TemplateHost& host = playtest::HostTemplate(play);
     play.Check("the first runner level loads and the lobby comes",
@@ -131,6 +276,21 @@ void Template(Playtest& play) {
 
     RunClear(play, "level 1");
     play.Shot("level-1-finish");
+    Leaderboard(play, "level 1", 3, 10);
+    Debriefing(play, "level 1", true, "Level 2");
+
+    RunIntoBarriers(play, "level 2");
+    play.Shot("level-2-lost");
+    Leaderboard(play, "level 2", -10, -3);
+    GameOver(play, "level 2", true, "Level 3");
+
+    RunIntoBarriers(play, "level 3");
+    Leaderboard(play, "level 3", -10, -3);
+    GameOver(play, "level 3", false, "Level 3");
+    RunClear(play, "level 3 again");
+    Leaderboard(play, "level 3 again", 3, 10);
+    Debriefing(play, "level 3 again", false, "Level 4");
+    play.Report("after_the_last_level", CurrentLevel(play));
 }
 
 playtest::Register templateScenario("template", Template);
