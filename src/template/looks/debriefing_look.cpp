@@ -27,7 +27,6 @@ std::string Tr(std::string_view term) {
 }
 
 constexpr glm::vec2 kViewSize{848, 1812};
-constexpr float kDialRadius = 150;
 
 void BuildView(engine::Object& root) {
     root.AddComponent<engine::widgets::Widget>().SetSize(kViewSize);
@@ -48,13 +47,16 @@ void BuildView(engine::Object& root) {
                         Color::Hex("27335C"));
     view.coins = Sprite(pill.GetObject(), "Coin", "coin", {.at = {-110, 0}, .size = {90, 90}, .depth = 5});
     view.lblReward = Text(pill.GetObject(), "50", {.at = {40, 2}, .size = {200, 96}, .depth = 5}, 80);
-    view.roller = MultiplierNeedle(popup, {0, -20}, 5).GetObject();
+    // The needle's arc fits between the reward and the buttons.
+    engine::Object& needle = MultiplierNeedle(popup, {0, -90}, 5).GetObject();
+    needle.SetLocalScale(0.85f);
+    view.roller = needle;
     view.btnClaim = Button(popup, "Claim",
-                           {.place = {.at = {0, -230}, .size = {420, 140}, .depth = 5},
+                           {.place = {.at = {0, -275}, .size = {420, 140}, .depth = 5},
                             .caption = Tr("debrief_claim"),
                             .icon = "🎬"});
     view.btnNoThanks = Button(popup, "NoThanks",
-                              {.place = {.at = {0, -365}, .size = {400, 90}, .depth = 5},
+                              {.place = {.at = {0, -400}, .size = {400, 90}, .depth = 5},
                                .caption = Tr("debrief_noThanks"),
                                .fontSize = 44,
                                .quiet = true});

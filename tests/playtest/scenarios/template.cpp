@@ -27,10 +27,12 @@
 #include "template/leaderboard/leadboard_controller.h"
 #include "template/lobby/lobby_controller.h"
 #include "template/rate_us/rate_us_controller.h"
+#include "template/rate_us/rate_us_view.h"
 #include "template/rate_us/star_button.h"
 #include "template/runner/player_movement.h"
 #include "template/settings/settings_controller.h"
 #include "template/settings/settings_toggle.h"
+#include "template/settings/settings_view.h"
 #include "template/touch_stick/touch_stick_controller.h"
 #include "template/widgets/ui_button_trigger.h"
 
@@ -266,6 +268,45 @@ void GameOver(Playtest& play, const std::string& what, bool skip, const std::str
     play.Check(what + ": the coins stay", after.coins == before.coins);
 }
 
+/// From the lobby: the settings button opens the settings, a switch turns the sound off for good, the
+/// rating popup opened from them rates five stars and gives the settings back, and their close gives the
+/// lobby back.
+void SettingsAndRating(Playtest& play, const std::string& caption) {
+    auto lobby = FindController<Kelvane::LobbyController>();
+    auto settings = FindController<Kelvane::SettingsController>();
+    auto rateUs = FindController<Kelvane::RateUsController>();
+    Kelvane::SettingsView* view = settings->View();
+    play.Check("settings: the lobby's button is tapped",
+               TapWhenShown(play, lobby->View()->btnSettings.Get(), 2));
+    play.Check("settings: the popup comes", play.WaitFor([&] { return In(view); }, 2));
+    play.Frames(40);
+    play.Shot("settings");
+    play.Check("settings: the lobby has gone",
+               play.WaitFor([&] { return !lobby->View()->GetObject().ActiveSelf(); }, 2));
+    play.Check("settings: the sound starts on", view->toggleSounds->Value() && Profile().enableSounds);
+    play.Check("settings: the sound switch is tapped",
+               playtest::TapWidget(play, *view->toggleSounds->GetWidget()));
+    play.Frames(20);
+    play.Check("settings: the sound is off and stored",
+               !view->toggleSounds->Value() && !Profile().enableSounds && Profile().enableVibro);
+
+    play.Check("rating: rate us is tapped", TapWhenShown(play, view->btnRateUs.Get(), 2));
+    Kelvane::RateUsView* rating = rateUs->View();
+    play.Check("rating: the popup comes", play.WaitFor([&] { return In(rating); }, 2));
+    play.Frames(40);
+    play.Check("rating: the fifth star is tapped",
+               playtest::TapWidget(play, *rating->Stars().back()->GetWidget()));
+    play.Check("rating: five stars are chosen", rating->GetStarsAmount() == 5);
+    play.Shot("rating");
+    play.Check("rating: rate is tapped", TapWhenShown(play, rating->btnRate.Get(), 2));
+    play.Check("rating: the popup closes and the settings come back",
+               play.WaitFor([&] { return !rating->Active() && In(view); }, 4));
+    play.Check("settings: they show the stored switches again", !view->toggleSounds->Value());
+    play.Check("settings: close is tapped", TapWhenShown(play, view->btnClose.Get(), 2));
+    play.Check("settings: the lobby comes back", play.WaitFor([&] { return LobbyUp(caption); }, 3));
+    play.Check("settings: the popup has gone", !view->Active());
+}
+
 void Template(Playtest& play) {
     playtest::TemplateHost& host = playtest::HostTemplate(play);
     play.Check("the first runner level loads and the lobby comes",
@@ -291,6 +332,7 @@ void Template(Playtest& play) {
     Leaderboard(play, "level 3 again", 3, 10);
     Debriefing(play, "level 3 again", false, "Level 4");
     play.Report("after_the_last_level", CurrentLevel(play));
+    SettingsAndRating(play, "Level 4");
 }
 
 playtest::Register templateScenario("template", Template);
