@@ -3,9 +3,11 @@
 // buttons and the older hospital panels; and the dimming layer of the breaks. The edge bars hold nothing
 // in play and stay faded out.
 
+#include "engine/canvas/localization.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/panel.h"
 #include "template/core/panel_links.h"
 #include "template/core/screen_links.h"
 #include "template/hud/in_game_bonus_controller.h"
@@ -31,6 +33,9 @@ const Color kInk = Color::Hex("27335C");
 /// The fill's ends lie under the badges: a share of fillOffset of the bar on each side.
 constexpr float kBarLength = 528;
 constexpr float kBadge = 96;
+/// The older panels stand in front of the HUD's buttons, and the break window in front of the dimming.
+constexpr int kPanelsDepth = 25;
+constexpr int kBreakDepth = 40;
 
 /// An empty object where a widget made elsewhere sits, at a point of the content.
 engine::Ref<engine::Object> Slot(engine::Object& parent, std::string name, glm::vec2 at, glm::vec2 size) {
@@ -48,6 +53,29 @@ engine::Object& Part(engine::Object& parent, const char* path, std::string name,
     part->SetLocalPosition({at, 0});
     return *part;
 }
+
+/// A layer of its own over the HUD's widgets, for a panel or window that stands in front of them.
+engine::Object& Layer(engine::Object& parent, std::string name, int depth) {
+    engine::Object* layer = parent.CreateChild(std::move(name));
+    auto& panel = layer->AddComponent<engine::widgets::Panel>();
+    panel.SetSize(kViewSize);
+    panel.depth = depth;
+    return *layer;
+}
+
+/// A window kept at alpha 0 between its showings takes no touch while it cannot be seen.
+struct TouchableWhileSeen : engine::Behaviour {
+    engine::Ref<Kelvane::UIElement> window;
+    std::vector<engine::Ref<engine::widgets::Widget>> targets;
+
+private:
+    void LateUpdate() override {
+        if (!window) return;
+        const bool seen = window->Alpha() > 0.01f;
+        for (const auto& target : targets)
+            if (target) target->raycastTarget = seen;
+    }
+};
 
 /// What the HUD asks of an older panel or of the reward button on its slot: that it hide.
 template <class P>
@@ -72,10 +100,17 @@ struct NamedBooster : engine::Behaviour, Kelvane::IBoosterButton {
     const std::string& BonusName() const override { return button->bonusName; }
 };
 
-engine::Ref<engine::Object> Booster(engine::Object& parent, const char* name, glm::vec2 at) {
+/// A booster button with its own picture and name.
+engine::Ref<engine::Object> Booster(engine::Object& parent, const char* name, const char* glyph,
+                                    const char* term, glm::vec2 at) {
     engine::Object& part = Part(parent, kBoosterButtonPath, std::string("Booster") + name, at);
     auto& button = *part.GetComponent<Kelvane::InGameBonusController>();
     button.bonusName = name;
+    const auto labels = part.GetComponentsInChildren<engine::widgets::Label>(true);
+    if (labels.size() >= 2) {
+        labels[0]->SetText(glyph);
+        labels[1]->SetText(engine::Localization::Translate(term));
+    }
     part.AddComponent<NamedBooster>().button = button;
     return &part;
 }
@@ -140,7 +175,8 @@ void BuildView(engine::Object& root) {
     view.dropButton = DropHandsButton(*content, {300, -620}, 20).GetObject();
     view.rewardButton =
         PanelPart<Kelvane::InGameRewardVideoButton>(*content, kRewardButtonPath, "RewardButton", {-240, 420});
-    view.inGameBonuses = {Booster(*content, "RS", {330, 300}), Booster(*content, "VipDay", {330, 100})};
+    view.inGameBonuses = {Booster(*content, "RS", "🛼", "booster_rs", {330, 260}),
+                          Booster(*content, "VipDay", "👑", "booster_vipDay", {330, 60})};
     view.assistanceMenu =
         PanelPart<Kelvane::OlderPanel>(*content, kAssistanceMenuPath, "AssistanceMenu", {0, 0});
     view.idlePointsMenu =
@@ -153,8 +189,14 @@ void BuildView(engine::Object& root) {
     dark.SetAlpha(0);
     view.darkBackground = dark;
     // The break window stands over the dimmed HUD.
-    engine::Object& breakAd = Part(root, kTakeBreakAdPath, "TakeBreakAd", {0, 0});
-    breakAd.GetComponent<Kelvane::TakeBreakAd>()->inGameView = &root;
+    engine::Object& breakAd =
+        Part(Layer(root, "TakeBreakAdLayer", kBreakDepth), kTakeBreakAdPath, "TakeBreakAd", {0, 0});
+    auto& window = *breakAd.GetComponent<Kelvane::TakeBreakAd>();
+    window.inGameView = &root;
+    auto& touchable = breakAd.AddComponent<TouchableWhileSeen>();
+    touchable.window = window;
+    for (auto* widget : breakAd.GetComponentsInChildren<engine::widgets::Widget>(true))
+        if (widget->raycastTarget) touchable.targets.emplace_back(widget);
     root.AddComponent<DimsForABreak>().view = view;
     view.takeBreakAd = &breakAd;
 }

@@ -6,26 +6,48 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <glm/geometric.hpp>
 
+#include "engine/device/device.h"
+#include "engine/device/local_adverts.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
+#include "hospital/rooms/room_link_hub.h"
+#include "hospital/staff/assistants_manager.h"
+#include "hospital/wallet/player_money.h"
 #include "playtest/finger.h"
 #include "playtest/playtest.h"
 #include "playtest/runner_levels.h"
 #include "playtest/template_host.h"
+#include "progression/idle/idle_moneyitem_controller.h"
 #include "shell/level/level_manager.h"
+#include "shell/parameters/game_parameters_hub.h"
 #include "shell/save/save_box_loader.h"
+#include "support/prepared_profile.h"
 #include "support/scene_query.h"
 #include "template/core/menu.h"
 #include "template/debriefing/debriefing_controller.h"
 #include "template/game_over/game_over_controller.h"
+#include "template/hints/tutorial_drag_to_move.h"
+#include "template/hints/tutorial_tap_to_play.h"
+#include "template/hud/in_game_bonus_controller.h"
+#include "template/hud/in_game_reward_video_button.h"
+#include "template/hud/take_break_ad.h"
 #include "template/hud_widgets/hud_pieces.h"
 #include "template/in_game/in_game_controller.h"
 #include "template/leaderboard/leadboard_controller.h"
 #include "template/lobby/lobby_controller.h"
+#include "template/looks/views.h"
+#include "template/minigames/minigames_controller.h"
+#include "template/panels/assistance_menu.h"
+#include "template/panels/idle_points_menu.h"
+#include "template/panels/vip_case_menu.h"
 #include "template/rate_us/rate_us_controller.h"
 #include "template/rate_us/rate_us_view.h"
 #include "template/rate_us/star_button.h"
@@ -34,7 +56,9 @@
 #include "template/settings/settings_toggle.h"
 #include "template/settings/settings_view.h"
 #include "template/touch_stick/touch_stick_controller.h"
+#include "template/transition/level_flow.h"
 #include "template/widgets/ui_button_trigger.h"
+#include "ui/overlays/money_case_overlay.h"
 
 namespace {
 
@@ -42,7 +66,7 @@ using Kelvane::FindController;
 using playtest::Playtest;
 using playtest::runner::LevelPlan;
 
-constexpr double kFrame = 1.0 / 60;
+constexpr int kCash = 50000;
 /// A runner this close to a point of its way has reached it.
 constexpr float kReach = 0.35f;
 
@@ -307,7 +331,203 @@ void SettingsAndRating(Playtest& play, const std::string& caption) {
     play.Check("settings: the popup has gone", !view->Active());
 }
 
+/// The first shown widget of that name under the object, or null.
+engine::widgets::Widget* Named(engine::Object& under, const std::string& name) {
+    engine::widgets::Widget* found = nullptr;
+    under.ForEachInTree([&](engine::Object& o) {
+        if (!found && o.Name() == name && o.ActiveInHierarchy())
+            found = o.GetComponent<engine::widgets::Widget>();
+    });
+    return found;
+}
+
+bool TapNamed(Playtest& play, engine::Object& under, const std::string& name) {
+    engine::widgets::Widget* widget = Named(under, name);
+    return widget && playtest::TapWidget(play, *widget);
+}
+
+/// A panel that is in: shown and faded in.
+bool PanelIn(Kelvane::OlderPanel& panel) {
+    return panel.IsShown() && panel.Alpha() > 0.99f;
+}
+
+/// A tap on the lower screen, where the stick takes the first touch.
+void TapThePlayfield(Playtest& play) {
+    const glm::vec2 screen = play.ScreenSize();
+    play.Tap({screen.x * 0.5f, screen.y * 0.3f});
+}
+
+/// The host brings a hospital level in behind the transition and shows the menu's HUD over it, with the
+/// older panels it carries.
+void ToTheHospital(Playtest& play, const std::string& caption) {
+    LevelManager& levels = *testing_support::AllInScenes<LevelManager>(play.World(), true).front();
+    Kelvane::LoadBehindTransition(levels, 0,
+                                  [](LevelManager& manager) { manager.UnloadCurrentAndLoad("Level_0"); });
+    play.Check("hospital: its level loads and the lobby comes",
+               play.WaitFor([&] { return CurrentLevel(play) == "Level_0" && LobbyUp(caption); }, 20),
+               CurrentLevel(play));
+    TapThePlayfield(play);
+    play.Check("hospital: the first touch takes the lobby away",
+               play.WaitFor([] { return !FindController<Kelvane::LobbyController>()->View()->Active(); }, 2));
+    FindController<Kelvane::InGameController>()->Show();
+    play.Frames(30);
+}
+
+void StaffPanel(Playtest& play) {
+    auto hud = FindController<Kelvane::InGameController>();
+    auto& panel = *hud->View()->assistanceMenu->GetComponentInChildren<Kelvane::AssistanceMenu>();
+    RoomLinkHub* room = testing_support::AllInScenes<RoomLinkHub>(play.World()).front();
+    AssistantsManager& staff = *room->CoreAssistantManager();
+    panel.ShowPanel(room->RoomName());
+    play.Check("staff panel: it opens for " + room->RoomName(),
+               play.WaitFor([&] { return PanelIn(panel); }, 1));
+    play.Shot("staff-panel");
+    const int money = PlayerMoney::Money();
+    const int hired = staff.GetLastBoughtAssistant();
+    play.Check("staff panel: the first hire is tapped", TapNamed(play, panel.GetObject(), "Buy"));
+    play.Check("staff panel: an assistant is hired for cash",
+               staff.GetLastBoughtAssistant() == hired + 1 && PlayerMoney::Money() < money,
+               fmt::format("last hired {} -> {}", hired, staff.GetLastBoughtAssistant()));
+    play.Check("staff panel: the upgrade tab is tapped", TapNamed(play, panel.GetObject(), "UpgradeTab"));
+    const int speed = staff.CurrentSpeedLevel();
+    play.Frames(10);
+    play.Shot("staff-panel-upgrades");
+    play.Check("staff panel: the speed is bought for cash",
+               TapNamed(play, *panel._upgradeTab, "Cash") && staff.CurrentSpeedLevel() == speed + 1,
+               fmt::format("speed {} -> {}", speed, staff.CurrentSpeedLevel()));
+    play.Check("staff panel: close is tapped", TapNamed(play, panel.GetObject(), "Close"));
+    play.Check("staff panel: it goes",
+               play.WaitFor([&] { return !panel.IsShown() && panel.Alpha() < 0.01f; }, 1));
+}
+
+void IdlePanel(Playtest& play) {
+    auto hud = FindController<Kelvane::InGameController>();
+    auto& panel = *hud->View()->idlePointsMenu->GetComponentInChildren<Kelvane::IdlePointsMenu>();
+    const auto stations = testing_support::AllInScenes<IdleMoneyitemController>(play.World(), true);
+    if (!play.Check("idle panel: the level has an idle station", !stations.empty())) return;
+    IdleMoneyitemController& station = *stations.front();
+    panel.ShowPanel(&station);
+    play.Check("idle panel: it opens", play.WaitFor([&] { return PanelIn(panel); }, 1));
+    play.Shot("idle-panel");
+    const int level = station.CurrentUpgradeLevel();
+    const int money = PlayerMoney::Money();
+    const int cost = station.CurrentUpgradeCost();
+    play.Check("idle panel: the upgrade is bought for cash",
+               TapNamed(play, panel.GetObject(), "Cash") && station.CurrentUpgradeLevel() == level + 1 &&
+                   PlayerMoney::Money() == money - cost,
+               fmt::format("level {} -> {}, money {} -> {}", level, station.CurrentUpgradeLevel(), money,
+                           PlayerMoney::Money()));
+    play.Check("idle panel: close is tapped", TapNamed(play, panel.GetObject(), "Close"));
+    play.Check("idle panel: it goes", play.WaitFor([&] { return !panel.IsShown(); }, 1));
+}
+
+void MoneyCasePanel(Playtest& play) {
+    auto hud = FindController<Kelvane::InGameController>();
+    auto& panel = *hud->View()->vipCaseMenu->GetComponentInChildren<Kelvane::VIPCaseMenu>();
+    panel.ShowPanel();
+    play.Check("money-case panel: it opens", play.WaitFor([&] { return PanelIn(panel); }, 1));
+    play.Shot("money-case-panel");
+    const int money = PlayerMoney::Money();
+    const int sum = MoneyCaseOverlay::Reward();
+    playtest::AdvertReady(play);
+    play.Check("money-case panel: the advert button is tapped", TapNamed(play, panel.GetObject(), "Advert"));
+    play.Check("money-case panel: the advert pays", playtest::WatchAdvert(play));
+    play.Check("money-case panel: it pays the live money case's sum", PlayerMoney::Money() == money + sum,
+               fmt::format("{} + {} -> {}", money, sum, PlayerMoney::Money()));
+    play.Check("money-case panel: it closes", play.WaitFor([&] { return !panel.IsShown(); }, 1));
+}
+
+void Hints(Playtest& play) {
+    auto hints = FindController<Kelvane::MinigamesConroller>();
+    Kelvane::MinigamesView& view = *hints->View();
+    hints->Show();
+    hints->ShowTapTutor();
+    auto* tap = view.tutorialTapToPlay->GetComponentInChildren<Kelvane::TutorialTapToPlay>();
+    const glm::quat before = tap->handPivot->LocalRotation();
+    play.Frames(15);
+    play.Shot("hint-tap");
+    play.Check("hints: the tap hand shows and tilts",
+               view.tutorialTapToPlay->ActiveInHierarchy() && tap->handPivot->LocalRotation() != before);
+    TapThePlayfield(play);
+    play.Check("hints: a touch on the stick puts the hand away", !view.tutorialTapToPlay->ActiveSelf());
+    hints->ShowDragToMoveTutor();
+    auto* drag = view.tutorialDragToMove->GetComponentInChildren<Kelvane::TutorialDragToMove>();
+    const glm::vec3 from = drag->handPivot->LocalPosition();
+    play.Frames(30);
+    play.Shot("hint-drag");
+    play.Check("hints: the drag hand shows and sweeps its loop",
+               view.tutorialDragToMove->ActiveInHierarchy() && drag->handPivot->LocalPosition() != from);
+    TapThePlayfield(play);
+    play.Check("hints: a touch puts it away too", !view.tutorialDragToMove->ActiveSelf());
+    hints->Hide();
+}
+
+void Buttons(Playtest& play) {
+    auto hud = FindController<Kelvane::InGameController>();
+    engine::Object& rs = hud->GetInGameBonusController("RS");
+    auto& booster = *rs.GetComponent<Kelvane::InGameBonusController>();
+    booster.Show(true);
+    std::vector<bool> presses;
+    booster.onPressed.Subscribe([&](bool paid) { presses.push_back(paid); });
+    play.Frames(30);
+    play.Check("booster button: without a ticket it shows the advert icon",
+               booster.adSprite->GetObject().ActiveSelf() && !booster.ticketSprite->GetObject().ActiveSelf());
+    play.Check("booster button: it is tapped", TapNamed(play, rs, "Face"));
+    play.Check("booster button: its press is one to be paid", presses == std::vector<bool>{true});
+    GameParametersHub::SetBonusTickets(1);
+    play.Frames(2);
+    play.Check("booster button: with a ticket it shows the ticket icon",
+               booster.ticketSprite->GetObject().ActiveSelf() && !booster.adSprite->GetObject().ActiveSelf());
+    GameParametersHub::SetBonusTickets(0);
+    booster.Hide();
+
+    // The HUD's own reward button was hidden as it woke and never comes back: the host puts up one of its
+    // own.
+    engine::World& world = play.World();
+    engine::Object* made =
+        world.Instantiate(*world.GetResources().FindTemplate(Kelvane::looks::kRewardButtonPath),
+                          &hud->View()->content->GetObject(), "HostRewardButton");
+    made->SetLocalPosition({-200, 420, 0});
+    auto& reward = *made->GetComponent<Kelvane::InGameRewardVideoButton>();
+    reward.SetRewardMoney(250);
+    play.Frames(30);
+    play.Shot("reward-button");
+    const int money = PlayerMoney::Money();
+    playtest::AdvertReady(play);
+    play.Check("reward button: it is tapped", TapWhenShown(play, reward.btn.Get(), 1));
+    play.Check("reward button: the advert pays", playtest::WatchAdvert(play));
+    play.Check("reward button: its sum is paid at the close", PlayerMoney::Money() == money + 250,
+               fmt::format("{} -> {}", money, PlayerMoney::Money()));
+    engine::Destroy(made);
+}
+
+void BreakAdvert(Playtest& play) {
+    auto hud = FindController<Kelvane::InGameController>();
+    auto& breakAd = *hud->View()->takeBreakAd->GetComponent<Kelvane::TakeBreakAd>();
+    const int watched = GameParametersHub::WatchedIS();
+    breakAd.SetCanShowAd(true);
+    const float gap = GameParametersHub::TimeBetweenInterstitials();
+    play.Report("break_gap_s", fmt::format("{:.0f}", gap));
+    const bool hidden = play.WaitFor([&] { return breakAd.GameUIHided(); }, gap + 5);
+    play.Check("break advert: after the gap the HUD dims for it",
+               hidden && hud->View()->content->Alpha() < 0.01f);
+    const bool up = play.WaitFor([] { return engine::device::Device::Adverts().Showing() != nullptr; }, 3);
+    play.Shot("break-advert");
+    play.Check("break advert: the interstitial shows and is closed", up && playtest::CloseInterstitial(play));
+    play.Frames(30);
+    play.Check("break advert: it is counted and the HUD comes back",
+               GameParametersHub::WatchedIS() == watched + 1 && !breakAd.GameUIHided() &&
+                   hud->View()->content->Alpha() > 0.99f);
+    breakAd.SetCanShowAd(false);
+}
+
 void Template(Playtest& play) {
+    // A player past the tutorial with cash to spend, and interstitials 20 s apart.
+    play.LaunchPrepared([](const std::string& profile) {
+        testing_support::WriteTutorialFinished(profile);
+        testing_support::WritePurchases(profile, {}, kCash);
+        std::ofstream(std::filesystem::path(profile) / "remote-config.json") << R"({"ISTest": "1|20|10"})";
+    });
     playtest::TemplateHost& host = playtest::HostTemplate(play);
     play.Check("the first runner level loads and the lobby comes",
                play.WaitFor([&] { return host.LobbyShown(); }, 10));
@@ -333,6 +553,14 @@ void Template(Playtest& play) {
     Debriefing(play, "level 3 again", false, "Level 4");
     play.Report("after_the_last_level", CurrentLevel(play));
     SettingsAndRating(play, "Level 4");
+
+    ToTheHospital(play, "Level 4");
+    StaffPanel(play);
+    IdlePanel(play);
+    MoneyCasePanel(play);
+    Hints(play);
+    Buttons(play);
+    BreakAdvert(play);
 }
 
 playtest::Register templateScenario("template", Template);
