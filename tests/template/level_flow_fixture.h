@@ -29,7 +29,14 @@
 
 namespace testing_support {
 
-struct FakeLeadboard : Zelmora::Core::ISystem, Kelvane::IController, Kelvane::ILeadboardScreen {
+/// A screen of the menu with nothing to make.
+struct FakeScreen : Zelmora::Core::ISystem, Kelvane::IController {
+    void AddedToEngine() override {}
+    void RemovedFromEngine() override {}
+    void Hide() override {}
+};
+
+struct FakeLeadboard : FakeScreen, Kelvane::ILeadboardScreen {
     std::vector<std::pair<int, int>> ranges;
     int shows = 0;
     std::function<void()> next;
@@ -42,7 +49,6 @@ struct FakeLeadboard : Zelmora::Core::ISystem, Kelvane::IController, Kelvane::IL
         return *this;
     }
     void Show() override { ++shows; }
-    void Hide() override {}
     /// The player taps Next.
     void Next() {
         auto run = std::move(next);
@@ -52,7 +58,7 @@ struct FakeLeadboard : Zelmora::Core::ISystem, Kelvane::IController, Kelvane::IL
 };
 
 /// Fades in over 0.25 s after the delay, like the real screen.
-struct FakeTransition : Zelmora::Core::ISystem, Kelvane::IController, Kelvane::ITransitionScreen {
+struct FakeTransition : FakeScreen, Kelvane::ITransitionScreen {
     static constexpr float kFade = 0.25f;
     int shows = 0, hides = 0;
     std::vector<float> delays;
@@ -75,10 +81,9 @@ struct FakeTransition : Zelmora::Core::ISystem, Kelvane::IController, Kelvane::I
     }
 };
 
-struct FakeGameOver : Zelmora::Core::ISystem, Kelvane::IController, Kelvane::IGameOverScreen {
+struct FakeGameOver : FakeScreen, Kelvane::IGameOverScreen {
     int shows = 0;
     void Show() override { ++shows; }
-    void Hide() override {}
 };
 
 struct FakeCashBar : engine::Behaviour, Kelvane::ICashBar {
@@ -125,7 +130,8 @@ protected:
         levelsObject->AddComponent<LevelLoader>();
         levels = &levelsObject->AddComponent<LevelManager>();
         levels->levelsPreset = std::make_shared<LevelsPreset>();
-        for (const char* name : kLevels) levels->levelsPreset->levels.push_back({name, true});
+        // The last level is never drawn at random, so that a random load shows.
+        for (const char* name : kLevels) levels->levelsPreset->levels.push_back({name, name != kLevels[2]});
         container->RegisterSingleton<LevelManager>(*levels);
 
         remote = &scene->CreateRoot("RemoteConfig")->AddComponent<Kelvane::RemoteConfig>();
