@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
 #include "template/health_bars/health_bar_view.h"
 #include "template/level_flow_fixture.h"
 #include "template/widgets/ui_button_trigger.h"
+#include "ui/overlays/live_overlays.h"
+#include "ui/screens/tkgui.h"
 
 namespace {
 
@@ -35,6 +39,33 @@ TEST_F(Lobby, TheFirstTouchStartsTheLevelShownOnceAndHandsOverToTheHud) {
     hud->SetCurrentLevel(7);
     Tap({0, 200});
     EXPECT_EQ(hud->CurrentLevel(), 7);  // a second touch starts nothing
+}
+
+TEST_F(Lobby, StartingPlayHidesTheLiveScreensAndShowsTheLiveHud) {
+    using Torvik::UI::UIEntity;
+    engine::Object* ui = scene->CreateRoot("UI");
+    ui->SetActive(false);
+    ui->AddComponent<engine::Canvas>();
+    auto& gui = ui->AddComponent<Torvik::UI::TKGUI>();
+    auto& live = ui->CreateChild("Lobby")->AddComponent<LobbyOverlay>();
+    live.uIEntity = UIEntity::MainMenu;
+    engine::Object* hudObject = ui->CreateChild("Hud");
+    auto& liveHud = hudObject->AddComponent<InGameScreen>();
+    liveHud.uIEntity = UIEntity::Level;
+    liveHud._cashText = &hudObject->CreateChild("Cash")->AddComponent<engine::Text>();
+    liveHud._keysText = &hudObject->CreateChild("Keys")->AddComponent<engine::Text>();
+    liveHud._ticketsText = &hudObject->CreateChild("Tickets")->AddComponent<engine::Text>();
+    ui->SetActive(true);
+    gui.ShowUI<LobbyOverlay>();
+    Seconds(1);
+    ASSERT_TRUE(live.GetObject().ActiveSelf());
+
+    lobby->Show();
+    Seconds(0.6);
+    Tap({0, 200});
+    Seconds(1);
+    EXPECT_FALSE(live.GetObject().ActiveSelf());
+    EXPECT_TRUE(hudObject->ActiveSelf());
 }
 
 TEST_F(Lobby, ShowsTheStoredLevelAndItsBarsSlideInFromBeyondTheEdges) {
