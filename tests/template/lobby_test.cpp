@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/text.h"
+#include "support/shell_scene.h"
 #include "template/health_bars/health_bar_view.h"
 #include "template/level_flow_fixture.h"
 #include "template/widgets/ui_button_trigger.h"
@@ -49,12 +49,7 @@ TEST_F(Lobby, StartingPlayHidesTheLiveScreensAndShowsTheLiveHud) {
     auto& gui = ui->AddComponent<Torvik::UI::TKGUI>();
     auto& live = ui->CreateChild("Lobby")->AddComponent<LobbyOverlay>();
     live.uIEntity = UIEntity::MainMenu;
-    engine::Object* hudObject = ui->CreateChild("Hud");
-    auto& liveHud = hudObject->AddComponent<InGameScreen>();
-    liveHud.uIEntity = UIEntity::Level;
-    liveHud._cashText = &hudObject->CreateChild("Cash")->AddComponent<engine::Text>();
-    liveHud._keysText = &hudObject->CreateChild("Keys")->AddComponent<engine::Text>();
-    liveHud._ticketsText = &hudObject->CreateChild("Tickets")->AddComponent<engine::Text>();
+    engine::Object* hudObject = &testing_support::BuildTestHud(*ui).GetObject();
     ui->SetActive(true);
     gui.ShowUI<LobbyOverlay>();
     Seconds(1);
