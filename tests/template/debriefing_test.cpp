@@ -20,7 +20,7 @@ protected:
         AdWrapper::Interstitial()->EventOpened.Subscribe([this] { ++interstitials; });
         AdWrapper::Rewarded()->EventOpened.Subscribe([this] { ++rewardeds; });
         cashSeen.clear();
-        coins->EventCoinCollect.Subscribe([this] { cashSeen.push_back(static_cast<int>(cashBar->value)); });
+        coins->EventCoinCollect.Subscribe([this] { cashSeen.push_back(static_cast<int>(cashBar->Value())); });
     }
     /// Shows the screen and waits until it is in.
     void Complete() {
@@ -46,21 +46,21 @@ TEST_F(Debriefing, NoThanksFliesFiveCoinsIntoTheCashBarAndMovesOnToTheNextLevel)
     Complete();
     EXPECT_EQ(view->lblLevel->Text(), "level 1");
     EXPECT_EQ(view->lblReward->Text(), "50");
-    EXPECT_TRUE(roller->animate);
+    EXPECT_TRUE(roller->IsAnimate());
     EXPECT_FALSE(NoThanksShown());
     Seconds(2.1);
     ASSERT_TRUE(NoThanksShown());
 
     TapNoThanks();
-    EXPECT_FALSE(roller->animate);
+    EXPECT_FALSE(roller->IsAnimate());
     Seconds(0.3);
-    EXPECT_TRUE(cashBar->visible);
-    EXPECT_FLOAT_EQ(cashBar->value, 100);  // the cash held before the reward
+    EXPECT_TRUE(cashBar->GetObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(cashBar->Value(), 100);  // the cash held before the reward
     Seconds(0.2);
     EXPECT_EQ(view->RewardValue(), 0);  // the counter runs down from the first coin on
     UntilNextLevel();
     EXPECT_EQ(cashSeen, (std::vector<int>{110, 120, 130, 140, 150}));
-    EXPECT_FALSE(cashBar->visible);
+    EXPECT_FALSE(cashBar->GetObject().ActiveSelf());
     EXPECT_EQ(view->lblReward->Text(), "0");
     const Kelvane::SaveBox profile = Profile();
     EXPECT_EQ(profile.coins, 150);
@@ -74,12 +74,12 @@ TEST_F(Debriefing, NoThanksFliesFiveCoinsIntoTheCashBarAndMovesOnToTheNextLevel)
 }
 
 TEST_F(Debriefing, AWatchedAdvertMultipliesTheRewardByTheNeedlesFactor) {
-    roller->factor = 1.5f;
+    roller->factors = {{80, 1.5f}};
     Complete();
-    EXPECT_EQ(roller->caption, "+75");
+    EXPECT_EQ(roller->lblValue->Text(), "+75");
     ASSERT_FALSE(view->btnClaim->IsLoading());
     TapClaim();
-    EXPECT_FALSE(roller->animate);
+    EXPECT_FALSE(roller->IsAnimate());
     EXPECT_EQ(rewardeds, 1);
     Seconds(2.5);
     ASSERT_TRUE(NoThanksShown());  // it comes 3 s after the screen, advert or not
@@ -97,7 +97,7 @@ TEST_F(Debriefing, AWatchedAdvertMultipliesTheRewardByTheNeedlesFactor) {
 
 TEST_F(Debriefing, AnAdvertClosedEarlyPaysTheBaseRewardAndAllowsTheInterstitialAfter) {
     SetProfile(3);  // displayed level 4
-    roller->factor = 3;
+    roller->factors = {{80, 3}};
     Complete();
     TapClaim();
     CloseAdvert(2);
@@ -164,7 +164,7 @@ TEST_F(Debriefing, AClaimJustAfterTheAdvertWentLeavesTheScreenUsable) {
     TapClaim();
     EXPECT_TRUE(view->btnClaim->GetObject().ActiveSelf());
     EXPECT_TRUE(view->btnClaim->IsLoading());
-    EXPECT_TRUE(roller->animate);
+    EXPECT_TRUE(roller->IsAnimate());
     Seconds(0.3);
     ASSERT_TRUE(NoThanksShown());  // the base reward can be taken at once
     Seconds(3);

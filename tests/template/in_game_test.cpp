@@ -3,6 +3,7 @@
 #include "template/health_bars/health_bar_view.h"
 #include "template/in_game/level_progress.h"
 #include "template/level_flow_fixture.h"
+#include "template/widgets/ui_button_trigger.h"
 
 namespace {
 
@@ -77,17 +78,19 @@ TEST_F(Hud, RestartReloadsTheLevelBehindTheTransitionAndBringsTheLobbyBack) {
     lobby->Show();
     Seconds(0.6);
     Tap({0, 200});
+    hud->Show();
     hud->ShowProgressBar(true).ShowRestartButton(true).ShowRestartButton(true);
-    ASSERT_TRUE(restartBar->shown);
+    Seconds(0.3);
+    ASSERT_TRUE(restartBar->GetObject().ActiveSelf());
     const std::vector<std::string> loadedBefore = levels->ScenesHistory();
 
-    restartBar->restart.Raise();
-    EXPECT_FALSE(restartBar->shown);
+    TapOn(*restartBar->btnRestart->GetWidget());
     EXPECT_FALSE(stick->View()->IsEnabled());
     EXPECT_EQ(transition->shows, 1);  // one press restarts once, however often the bar was shown
     EXPECT_EQ(transition->delays, std::vector<float>{0.25f});
     Seconds(0.4);
     EXPECT_FALSE(progress->GetObject().ActiveSelf());
+    EXPECT_FALSE(restartBar->GetObject().ActiveSelf());
     EXPECT_FALSE(healthBars->View()->Active());
     EXPECT_EQ(levels->ScenesHistory(), loadedBefore);  // the transition is not in yet
     Seconds(2);

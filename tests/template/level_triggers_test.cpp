@@ -65,9 +65,9 @@ TEST_F(LevelTriggers, TheFinishStopsThePlayAndShowsTheClimbThenTheLevelComplete)
     Place<Kelvane::LevelCompleteTrigger>({0, 0, 5});
     RunThrough(*runnerObject, {0, 0, 5});
     EXPECT_FALSE(stick->View()->IsEnabled());
-    EXPECT_FALSE(restartBar->shown);
     EXPECT_EQ(leadboard->shows, 0);
     Seconds(0.3);
+    EXPECT_FALSE(restartBar->GetObject().ActiveSelf());
     EXPECT_FALSE(hud->View()->levelProgress->GetObject().ActiveSelf());
     EXPECT_FALSE(healthBars->View()->Active());
     ASSERT_EQ(leadboard->shows, 1);

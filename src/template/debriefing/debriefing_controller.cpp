@@ -14,11 +14,11 @@
 #include "shell/game/game.h"
 #include "shell/level/level_manager.h"
 #include "shell/save/save_box_loader.h"
-#include "template/core/level_flow.h"
 #include "template/core/screen_links.h"
 #include "template/core/view_controller.h"
 #include "template/flying/flying_coins_controller.h"
 #include "template/in_game/in_game_controller.h"
+#include "template/transition/level_flow.h"
 #include "template/widgets/ui_button_trigger.h"
 
 namespace Kelvane {
@@ -236,7 +236,7 @@ void DebriefingController::NextLevel() {
     SaveBox box = _saveBox;
     ZelDelayed::Call(_view.Get(), kBeforeTransition, [levels, box]() mutable {
         LoadBehindTransition(*levels, 0,
-                             [box](LevelManager& manager) mutable { LoadLevelOrRandom(manager, box); });
+                             [box](LevelManager& manager) mutable { LoadLevelOfBox(box, manager); });
     });
 }
 

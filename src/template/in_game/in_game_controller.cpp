@@ -6,12 +6,12 @@
 #include "framework/inject/zel_inject.h"
 #include "shell/game/game.h"
 #include "shell/level/level_manager.h"
-#include "template/core/level_flow.h"
 #include "template/core/screen_links.h"
 #include "template/core/view_controller.h"
 #include "template/health_bars/health_bar_controller.h"
 #include "template/in_game/level_progress.h"
 #include "template/touch_stick/touch_stick_controller.h"
+#include "template/transition/level_flow.h"
 
 namespace Kelvane {
 

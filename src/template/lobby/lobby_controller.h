@@ -8,12 +8,13 @@
 #include "shell/save/save_box.h"
 #include "template/core/menu.h"
 #include "template/lobby/lobby_view.h"
+#include "template/transition/level_flow.h"
 
 namespace Kelvane {
 
 class Game;
 
-class LobbyController : public Zelmora::Core::ISystem, public IController {
+class LobbyController : public Zelmora::Core::ISystem, public IController, public ILobbyScreen {
 public:
     static constexpr const char* kViewPath = "UI/LobbyView/LobbyView";
 

@@ -10,6 +10,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "template/debriefing/debriefing_controller.h"
+#include "template/hud_widgets/hud_pieces.h"
+#include "template/looks/hud_widgets_look.h"
 #include "template/looks/kit.h"
 #include "template/looks/views.h"
 #include "template/widgets/ui_button_trigger.h"
@@ -25,50 +27,8 @@ std::string Tr(std::string_view term) {
 }
 
 constexpr glm::vec2 kViewSize{848, 1812};
-constexpr float kDialRadius = 300;
-constexpr float kPivotY = -150;
-constexpr float kBandHeight = 84;
-
-/// The bands of the needle's dial from its left end (-40 degrees) to its right end (40 degrees): their
-/// width in degrees and their multiplier.
-struct Band {
-    float length;
-    float factor;
-    const char* color;
-};
-constexpr std::array<Band, 3> kBands = {{{20, 2, "3D9BFF"}, {40, 3, "FF6B6B"}, {20, 2, "3D9BFF"}}};
-constexpr float kLowerAngle = -40;
-
-void BuildDial(engine::Object& card, Kelvane::DebriefingView& view) {
-    engine::Object* dial = card.CreateChild("Roller");
-    dial->AddComponent<engine::widgets::Widget>().SetSize({2 * kDialRadius + 80, kDialRadius + 120});
-    view.roller = dial;
-    float from = kLowerAngle;
-    for (const Band& band : kBands) {
-        const float mid = from + band.length / 2;
-        from += band.length;
-        // The needle turns counter-clockwise with the angle: the lower angle lies to the right.
-        const float radians = glm::radians(90 + mid);
-        engine::Object* tile = dial->CreateChild("Band");
-        tile->SetLocalPosition(
-            {kDialRadius * std::cos(radians), kDialRadius * std::sin(radians) + kPivotY, 0});
-        tile->SetLocalEuler({0, 0, mid});
-        const float arc = glm::radians(band.length) * kDialRadius - 8;
-        auto& pill =
-            Sprite(*tile, "Pill", "pill", {.size = {arc, kBandHeight}, .depth = 5}, Color::Hex(band.color));
-        Text(pill.GetObject(), fmt::format("x{}", band.factor),
-             {.size = {arc - 16, kBandHeight + 16}, .depth = 6}, 64);
-    }
-    engine::Object* pivot = dial->CreateChild("Pivot");
-    pivot->SetLocalPosition({0, kPivotY, 0});
-    pivot->AddComponent<engine::widgets::Widget>();
-    auto& needle = Sprite(*pivot, "Needle", "bar", {.size = {18, 250}, .depth = 7}, Color::Hex("27335C"));
-    needle.pivot = {0.5f, 0};
-    Sprite(*pivot, "Hub", "round", {.size = {48, 48}, .depth = 8}, Color::Hex("27335C"));
-    Text(*dial, "+50", {.at = {0, kPivotY - 64}, .size = {260, 96}, .depth = 6}, 66)
-        .GetObject()
-        .SetName("Value");
-}
+/// The needle's hub: its dial rises above it to just under the reward, and its value shows below it.
+constexpr float kNeedleY = -75;
 
 void BuildView(engine::Object& root) {
     root.AddComponent<engine::widgets::Widget>().SetSize(kViewSize);
@@ -81,21 +41,24 @@ void BuildView(engine::Object& root) {
     view.top = top;
     view.lblLevel = Text(top.GetObject(), "level 1", {.at = {0, -10}, .size = {760, 110}, .depth = 2}, 76);
 
-    auto& card = Sprite(root, "Popup", "panel", {.at = {0, -40}, .size = {700, 1040}, .depth = 3});
+    auto& card = Sprite(root, "Popup", "panel", {.at = {0, -40}, .size = {700, 980}, .depth = 3});
     view.popup = card;
     engine::Object& popup = card.GetObject();
-    Text(popup, Tr("debrief_title"), {.at = {0, 415}, .size = {600, 110}, .depth = 4}, 72);
-    auto& pill = Sprite(popup, "Reward", "pill", {.at = {0, 280}, .size = {360, 120}, .depth = 4},
+    Text(popup, Tr("debrief_title"), {.at = {0, 395}, .size = {600, 110}, .depth = 4}, 72);
+    auto& pill = Sprite(popup, "Reward", "pill", {.at = {0, 260}, .size = {360, 120}, .depth = 4},
                         Color::Hex("27335C"));
     view.coins = Sprite(pill.GetObject(), "Coin", "coin", {.at = {-110, 0}, .size = {90, 90}, .depth = 5});
     view.lblReward = Text(pill.GetObject(), "50", {.at = {40, 2}, .size = {200, 96}, .depth = 5}, 80);
-    BuildDial(popup, view);
+    // A dark dial plate, on which the white needle and its value stand out from the card.
+    Sprite(popup, "Dial", "card", {.at = {0, kNeedleY + 83}, .size = {540, 377}, .depth = 4},
+           Color::Hex("27335C"));
+    view.roller = MultiplierNeedle(popup, {0, kNeedleY}, 5).GetObject();
     view.btnClaim = Button(popup, "Claim",
-                           {.place = {.at = {0, -335}, .size = {420, 140}, .depth = 5},
+                           {.place = {.at = {0, -260}, .size = {420, 140}, .depth = 5},
                             .caption = Tr("debrief_claim"),
                             .icon = "🎬"});
     view.btnNoThanks = Button(popup, "NoThanks",
-                              {.place = {.at = {0, -462}, .size = {400, 90}, .depth = 5},
+                              {.place = {.at = {0, -400}, .size = {400, 90}, .depth = 5},
                                .caption = Tr("debrief_noThanks"),
                                .fontSize = 44,
                                .quiet = true});

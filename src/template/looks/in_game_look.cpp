@@ -5,10 +5,20 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/world.h"
+#include "template/core/panel_links.h"
+#include "template/core/screen_links.h"
+#include "template/hud/in_game_bonus_controller.h"
+#include "template/hud/in_game_reward_video_button.h"
+#include "template/hud/take_break_ad.h"
+#include "template/hud_widgets/hud_bars.h"
+#include "template/hud_widgets/hud_pieces.h"
 #include "template/in_game/in_game_controller.h"
 #include "template/in_game/level_progress.h"
+#include "template/looks/hud_widgets_look.h"
 #include "template/looks/kit.h"
 #include "template/looks/views.h"
+#include "template/panels/older_panel.h"
 
 namespace Kelvane::looks {
 
@@ -29,6 +39,60 @@ engine::Ref<engine::Object> Slot(engine::Object& parent, std::string name, glm::
     slot->AddComponent<engine::widgets::Widget>().SetSize(size);
     return slot;
 }
+
+/// A widget of its own template where the HUD keeps its slot.
+engine::Object& Part(engine::Object& parent, const char* path, std::string name, glm::vec2 at) {
+    engine::World& world = engine::World::Current();
+    engine::Object* part =
+        world.Instantiate(*world.GetResources().FindTemplate(path), &parent, std::move(name));
+    part->SetLocalPosition({at, 0});
+    return *part;
+}
+
+/// What the HUD asks of an older panel or of the reward button on its slot: that it hide.
+template <class P>
+struct HidesWithTheHud : engine::Behaviour, Kelvane::IHudPanel {
+    engine::Ref<P> panel;
+    void Hide() override {
+        if (panel) panel->Hide();
+    }
+};
+
+template <class P>
+engine::Ref<engine::Object> PanelPart(engine::Object& parent, const char* path, std::string name,
+                                      glm::vec2 at) {
+    engine::Object& part = Part(parent, path, std::move(name), at);
+    part.AddComponent<HidesWithTheHud<P>>().panel = part.GetComponent<P>();
+    return &part;
+}
+
+/// The booster button as the HUD knows it: by its booster's name.
+struct NamedBooster : engine::Behaviour, Kelvane::IBoosterButton {
+    engine::Ref<Kelvane::InGameBonusController> button;
+    const std::string& BonusName() const override { return button->bonusName; }
+};
+
+engine::Ref<engine::Object> Booster(engine::Object& parent, const char* name, glm::vec2 at) {
+    engine::Object& part = Part(parent, kBoosterButtonPath, std::string("Booster") + name, at);
+    auto& button = *part.GetComponent<Kelvane::InGameBonusController>();
+    button.bonusName = name;
+    part.AddComponent<NamedBooster>().button = button;
+    return &part;
+}
+
+/// The HUD as the break advert dims it.
+struct DimsForABreak : engine::Behaviour, Kelvane::IGameUi {
+    engine::Ref<Kelvane::InGameView> view;
+    IGameUi& ShowGameUI() override {
+        view->ShowGameUI();
+        return *this;
+    }
+    IGameUi& HideGameUI() override {
+        view->HideGameUI();
+        return *this;
+    }
+    float GameUIFadeTime() const override { return view->gameUIFadeTime; }
+};
 
 void BuildProgress(engine::Object& content, Kelvane::InGameView& view) {
     engine::Object* object = content.CreateChild("LevelProgress");
@@ -71,20 +135,28 @@ void BuildView(engine::Object& root) {
     contentWidget.SetSize(kViewSize);
     view.content = contentWidget;
     BuildProgress(*content, view);
-    view.cashBar = Slot(*content, "CashBar", {-240, 640}, {300, 100});
-    view.buttonsBar = Slot(*content, "ButtonsBar", {320, 640}, {120, 120});
-    view.dropButton = Slot(*content, "DropButton", {300, -620}, {180, 180});
-    view.rewardButton = Slot(*content, "RewardButton", {-320, 420}, {140, 140});
-    view.takeBreakAd = Slot(*content, "TakeBreakAd", {0, 0}, kViewSize);
-    view.assistanceMenu = Slot(*content, "AssistanceMenu", {0, 0}, kViewSize);
-    view.idlePointsMenu = Slot(*content, "IdlePointsMenu", {0, 0}, kViewSize);
-    view.vipCaseMenu = Slot(*content, "VIPCaseMenu", {0, 0}, kViewSize);
+    view.cashBar = CashCounter(*content, {-240, 640}, 20).GetObject();
+    view.buttonsBar = RestartBar(*content, {320, 640}, 20).GetObject();
+    view.dropButton = DropHandsButton(*content, {300, -620}, 20).GetObject();
+    view.rewardButton =
+        PanelPart<Kelvane::InGameRewardVideoButton>(*content, kRewardButtonPath, "RewardButton", {-240, 420});
+    view.inGameBonuses = {Booster(*content, "RS", {330, 300}), Booster(*content, "VipDay", {330, 100})};
+    view.assistanceMenu =
+        PanelPart<Kelvane::OlderPanel>(*content, kAssistanceMenuPath, "AssistanceMenu", {0, 0});
+    view.idlePointsMenu =
+        PanelPart<Kelvane::OlderPanel>(*content, kIdlePointsMenuPath, "IdlePointsMenu", {0, 0});
+    view.vipCaseMenu = PanelPart<Kelvane::OlderPanel>(*content, kVIPCaseMenuPath, "VIPCaseMenu", {0, 0});
     view.upgradesShopMenu = Slot(*content, "UpgradesShopMenu", {0, 0}, kViewSize);
     view.skinShopMenu = Slot(*content, "SkinShopMenu", {0, 0}, kViewSize);
     auto& dark = Sprite(root, "DarkBackground", "white", {.depth = 30}, Color::Hex("10142B"));
     dark.SetAnchor(&root, 0, 0, 0, 0);
     dark.SetAlpha(0);
     view.darkBackground = dark;
+    // The break window stands over the dimmed HUD.
+    engine::Object& breakAd = Part(root, kTakeBreakAdPath, "TakeBreakAd", {0, 0});
+    breakAd.GetComponent<Kelvane::TakeBreakAd>()->inGameView = &root;
+    root.AddComponent<DimsForABreak>().view = view;
+    view.takeBreakAd = &breakAd;
 }
 
 }  // namespace

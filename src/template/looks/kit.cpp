@@ -1,5 +1,6 @@
 #include "template/looks/kit.h"
 
+#include "engine/canvas/localization.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
@@ -19,7 +20,46 @@ const Color kOutline = Color::Hex("27335C");
 const Color kQuietInk = Color::Hex("7A86A8");
 constexpr float kDotSize = 26;
 constexpr float kRingRadius = 100;
+constexpr glm::vec2 kViewSize{848, 1812};
 }  // namespace
+
+std::string Tr(std::string_view term) {
+    return engine::Localization::Translate(term);
+}
+
+void GlyphSprite::LateUpdate() {
+    auto it = glyphs.find(face->SpriteName());
+    const std::string& wanted = it == glyphs.end() ? std::string() : it->second;
+    if (glyph->Text() != wanted) glyph->SetText(wanted);
+}
+
+SpriteWidget& GlyphIcon(engine::Object& parent, std::string name, const Place& place,
+                        std::map<std::string, std::string, std::less<>> glyphs, float fontSize) {
+    auto& face = Sprite(parent, std::move(name), "", place);
+    auto& follower = face.GetObject().AddComponent<GlyphSprite>();
+    follower.face = face;
+    follower.glyph = Text(face.GetObject(), "", {.size = place.size, .depth = place.depth + 1}, fontSize);
+    follower.glyphs = std::move(glyphs);
+    return face;
+}
+
+SpriteWidget& Backdrop(engine::Object& root) {
+    root.AddComponent<engine::widgets::Widget>().SetSize(kViewSize);
+    auto& background = Sprite(root, "Background", "white", {.depth = 0}, Color::Hex("10142B"));
+    background.SetAnchor(&root, 0, 0, 0, 0);
+    background.SetAlpha(0);
+    return background;
+}
+
+PopupFrame PopupScreen(engine::Object& root, std::string title, const Place& card) {
+    auto& background = Backdrop(root);
+    auto& top =
+        Sprite(root, "Top", "white", {.size = {kViewSize.x, 170}, .depth = 1}, Color::Hex("27335C", 0.9f));
+    auto& heading =
+        Text(top.GetObject(), std::move(title), {.at = {0, -10}, .size = {760, 110}, .depth = 2}, 70);
+    auto& panel = Sprite(root, "Popup", "panel", card);
+    return {background, top, heading, panel};
+}
 
 std::shared_ptr<Atlas> MakeAtlas() {
     auto atlas = std::make_shared<Atlas>();

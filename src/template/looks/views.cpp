@@ -14,6 +14,14 @@ void RegisterTemplates(engine::Resources& resources) {
     RegisterLobbyView(resources);
     RegisterInGameView(resources);
     RegisterDebriefingView(resources);
+    RegisterOlderPanels(resources);
+    RegisterHudWidgets(resources);
+    RegisterMinigamesView(resources);
+    RegisterGameOverView(resources);
+    RegisterTransitionView(resources);
+    RegisterLeaderboardView(resources);
+    RegisterSettingsView(resources);
+    RegisterPopupNotifyView(resources);
 }
 
 }  // namespace Kelvane::looks

@@ -9,11 +9,12 @@
 #include "framework/core/systems.h"
 #include "framework/inject/inject_members.h"
 #include "template/core/menu.h"
+#include "template/core/panel_links.h"
 #include "template/touch_stick/touch_stick_view.h"
 
 namespace Kelvane {
 
-class TouchStickController : public Zelmora::Core::ISystem, public IController {
+class TouchStickController : public Zelmora::Core::ISystem, public IController, public ITouchStick {
 public:
     static constexpr const char* kViewPath = "UI/TouchStickView/TouchStickView";
 
@@ -36,9 +37,9 @@ public:
     void SetUiRoot(engine::widgets::UiRoot* root) { uiRoot = root; }
 
     TouchStickController& Reset();
-    TouchStickController& SetEnable(bool aEnable);
-    TouchStickController& SetVisible(bool aVisible);
-    TouchStickController& OnTouch(std::function<void()> aCallback = nullptr);
+    TouchStickController& SetEnable(bool aEnable) override;
+    TouchStickController& SetVisible(bool aVisible) override;
+    TouchStickController& OnTouch(std::function<void()> aCallback = nullptr) override;
     TouchStickController& OnRelease(std::function<void()> aCallback = nullptr);
 
     TouchStickView* View() const { return _view.Get(); }
