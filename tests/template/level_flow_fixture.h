@@ -2,8 +2,9 @@
 // The template interface as a host runs it over runner levels: three level scenes behind a level manager,
 // the remote keys of the interstitials, advertising on the house adverts, and the menu's controllers in the
 // order the host makes them. The leaderboard, the transition and game-over screens, the HUD's cash and
-// restart bars and the needle are made elsewhere; here small stand-ins with their operations take their
-// places and write down how they were used.
+// restart bars and the needle are made elsewhere; here small stand-ins of the screens with their operations
+// take their places and write down how they were used; the HUD's and the debriefing's widgets are the real
+// ones.
 
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@
 #include "template/debriefing/debriefing_controller.h"
 #include "template/flying/flying_coins_controller.h"
 #include "template/health_bars/health_bar_controller.h"
+#include "template/hud_widgets/hud_bars.h"
+#include "template/hud_widgets/hud_pieces.h"
 #include "template/in_game/in_game_controller.h"
 #include "template/lobby/lobby_controller.h"
 #include "template/template_fixture.h"
@@ -29,7 +32,14 @@
 
 namespace testing_support {
 
-struct FakeLeadboard : Zelmora::Core::ISystem, Kelvane::IController, Kelvane::ILeadboardScreen {
+/// A screen of the menu with nothing to make.
+struct FakeScreen : Zelmora::Core::ISystem, Kelvane::IController {
+    void AddedToEngine() override {}
+    void RemovedFromEngine() override {}
+    void Hide() override {}
+};
+
+struct FakeLeadboard : FakeScreen, Kelvane::ILeadboardScreen {
     std::vector<std::pair<int, int>> ranges;
     int shows = 0;
     std::function<void()> next;
@@ -42,7 +52,6 @@ struct FakeLeadboard : Zelmora::Core::ISystem, Kelvane::IController, Kelvane::IL
         return *this;
     }
     void Show() override { ++shows; }
-    void Hide() override {}
     /// The player taps Next.
     void Next() {
         auto run = std::move(next);
@@ -52,7 +61,7 @@ struct FakeLeadboard : Zelmora::Core::ISystem, Kelvane::IController, Kelvane::IL
 };
 
 /// Fades in over 0.25 s after the delay, like the real screen.
-struct FakeTransition : Zelmora::Core::ISystem, Kelvane::IController, Kelvane::ITransitionScreen {
+struct FakeTransition : FakeScreen, Kelvane::ITransitionScreen {
     static constexpr float kFade = 0.25f;
     int shows = 0, hides = 0;
     std::vector<float> delays;
@@ -75,42 +84,9 @@ struct FakeTransition : Zelmora::Core::ISystem, Kelvane::IController, Kelvane::I
     }
 };
 
-struct FakeGameOver : Zelmora::Core::ISystem, Kelvane::IController, Kelvane::IGameOverScreen {
+struct FakeGameOver : FakeScreen, Kelvane::IGameOverScreen {
     int shows = 0;
     void Show() override { ++shows; }
-    void Hide() override {}
-};
-
-struct FakeCashBar : engine::Behaviour, Kelvane::ICashBar {
-    float value = 0;
-    int visibleCalls = 0;
-    bool visible = false;
-    float Value() const override { return value; }
-    void SetValue(int aValue) override { value = static_cast<float>(aValue); }
-    void Show(bool aVisible) override {
-        visible = aVisible;
-        ++visibleCalls;
-    }
-};
-
-struct FakeButtonsBar : engine::Behaviour, Kelvane::IButtonsBar {
-    engine::Event<> restart;
-    bool shown = false;
-    void Show() override { shown = true; }
-    void Hide() override { shown = false; }
-    engine::Event<>& RestartEvent() override { return restart; }
-};
-
-struct FakeRoller : engine::Behaviour, Kelvane::IRollerEnlarger {
-    float factor = 1;
-    bool animate = false;
-    int resets = 0;
-    std::string caption;
-    void Animate(bool aValue) override { animate = aValue; }
-    void Reset() override { ++resets; }
-    bool IsAnimate() const override { return animate; }
-    float GetFactor() const override { return factor; }
-    void SetValue(const std::string& aValue) override { caption = aValue; }
 };
 
 class LevelFlowTest : public TemplateTest {
@@ -125,7 +101,8 @@ protected:
         levelsObject->AddComponent<LevelLoader>();
         levels = &levelsObject->AddComponent<LevelManager>();
         levels->levelsPreset = std::make_shared<LevelsPreset>();
-        for (const char* name : kLevels) levels->levelsPreset->levels.push_back({name, true});
+        // The last level is never drawn at random, so that a random load shows.
+        for (const char* name : kLevels) levels->levelsPreset->levels.push_back({name, name != kLevels[2]});
         container->RegisterSingleton<LevelManager>(*levels);
 
         remote = &scene->CreateRoot("RemoteConfig")->AddComponent<Kelvane::RemoteConfig>();
@@ -145,9 +122,9 @@ protected:
         gameOver = menu->Create<FakeGameOver>();
         lobby = menu->Create<Kelvane::LobbyController>();
         debriefing = menu->Create<Kelvane::DebriefingController>();
-        cashBar = &hud->View()->cashBar->AddComponent<FakeCashBar>();
-        restartBar = &hud->View()->buttonsBar->AddComponent<FakeButtonsBar>();
-        roller = &debriefing->View()->roller->AddComponent<FakeRoller>();
+        cashBar = Kelvane::Link<Kelvane::CashBar>(hud->View()->cashBar);
+        restartBar = Kelvane::Link<Kelvane::ButtonsBar>(hud->View()->buttonsBar);
+        roller = Kelvane::Link<Kelvane::RollerEnlarger>(debriefing->View()->roller);
         levels->LoadLevel(0);
         Seconds(1);  // loaded, and the adverts too
     }
@@ -183,9 +160,9 @@ protected:
     std::shared_ptr<FakeGameOver> gameOver;
     std::shared_ptr<Kelvane::LobbyController> lobby;
     std::shared_ptr<Kelvane::DebriefingController> debriefing;
-    FakeCashBar* cashBar = nullptr;
-    FakeButtonsBar* restartBar = nullptr;
-    FakeRoller* roller = nullptr;
+    Kelvane::CashBar* cashBar = nullptr;
+    Kelvane::ButtonsBar* restartBar = nullptr;
+    Kelvane::RollerEnlarger* roller = nullptr;
 };
 
 }  // namespace testing_support

@@ -65,6 +65,10 @@ TEST_F(TouchStick, LetGoItSpringsBackToItsRestPointNearTheBottom) {
     EXPECT_FLOAT_EQ(Centre().y, 0.2f * 1792 - 1792 / 2.f);  // -537.6
     EXPECT_NEAR(glm::length(Knob()), 0, 0.5f);
     EXPECT_EQ(released, 1);
+
+    stick->SetStickOffset(0.5f);  // a rest point halfway up
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(Centre().y, 0);
 }
 
 TEST_F(TouchStick, ASecondFingerMovesNothingButItsDragIsStillSeen) {

@@ -43,6 +43,9 @@ void InGameController::AddedToEngine() {
 }
 
 void InGameController::RemovedFromEngine() {
+    if (IButtonsBar* bar = _restartId ? Link<IButtonsBar>(_view->buttonsBar) : nullptr)
+        bar->RestartEvent().Unsubscribe(_restartId);
+    _restartId = 0;
     _bonusControllers.clear();
     DestroyView(_view);
 }

@@ -46,7 +46,9 @@ void LobbyController::Show() {
     SaveBoxLoader::Load(_saveBox);
     _view->SetCurrentLevel(_saveBox.displayLevelIndex);
     if (auto stick = FindController<TouchStickController>())
-        stick->SetEnable(true).OnTouch([this] { StartGameHandler(); });
+        stick->SetEnable(true).OnTouch([] {
+            if (auto lobby = FindController<LobbyController>()) lobby->StartGameHandler();
+        });
     _view->Show();
 }
 

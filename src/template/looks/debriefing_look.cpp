@@ -27,6 +27,11 @@ std::string Tr(std::string_view term) {
 }
 
 constexpr glm::vec2 kViewSize{848, 1812};
+<<<<<<< HEAD
+=======
+/// The needle's hub: its dial rises above it to just under the reward, and its value shows below it.
+constexpr float kNeedleY = -75;
+>>>>>>> tpl-a
 
 void BuildView(engine::Object& root) {
     root.AddComponent<engine::widgets::Widget>().SetSize(kViewSize);
@@ -39,22 +44,31 @@ void BuildView(engine::Object& root) {
     view.top = top;
     view.lblLevel = Text(top.GetObject(), "level 1", {.at = {0, -10}, .size = {760, 110}, .depth = 2}, 76);
 
-    auto& card = Sprite(root, "Popup", "panel", {.at = {0, -40}, .size = {700, 860}, .depth = 3});
+    auto& card = Sprite(root, "Popup", "panel", {.at = {0, -40}, .size = {700, 980}, .depth = 3});
     view.popup = card;
     engine::Object& popup = card.GetObject();
-    Text(popup, Tr("debrief_title"), {.at = {0, 340}, .size = {600, 110}, .depth = 4}, 72);
-    auto& pill = Sprite(popup, "Reward", "pill", {.at = {0, 210}, .size = {360, 120}, .depth = 4},
+    Text(popup, Tr("debrief_title"), {.at = {0, 395}, .size = {600, 110}, .depth = 4}, 72);
+    auto& pill = Sprite(popup, "Reward", "pill", {.at = {0, 260}, .size = {360, 120}, .depth = 4},
                         Color::Hex("27335C"));
     view.coins = Sprite(pill.GetObject(), "Coin", "coin", {.at = {-110, 0}, .size = {90, 90}, .depth = 5});
     view.lblReward = Text(pill.GetObject(), "50", {.at = {40, 2}, .size = {200, 96}, .depth = 5}, 80);
+<<<<<<< HEAD
     // The needle's arc fits between the reward and the buttons.
     engine::Object& needle = MultiplierNeedle(popup, {0, -90}, 5).GetObject();
     needle.SetLocalScale(0.85f);
     view.roller = needle;
+    view.btnClaim = Button(popup, "Claim", {
+        .place = {.at = {0, -275}, .size = {420, 140}, .depth = 5},
+=======
+    // A dark dial plate, on which the white needle and its value stand out from the card.
+    Sprite(popup, "Dial", "card", {.at = {0, kNeedleY + 83}, .size = {540, 377}, .depth = 4},
+           Color::Hex("27335C"));
+    view.roller = MultiplierNeedle(popup, {0, kNeedleY}, 5).GetObject();
     view.btnClaim = Button(popup, "Claim",
-                           {.place = {.at = {0, -275}, .size = {420, 140}, .depth = 5},
-                            .caption = Tr("debrief_claim"),
-                            .icon = "🎬"});
+                           {.place = {.at = {0, -260}, .size = {420, 140}, .depth = 5},
+>>>>>>> tpl-a
+        .caption = Tr("debrief_claim"), .icon = "🎬"
+    });
     view.btnNoThanks = Button(popup, "NoThanks",
                               {.place = {.at = {0, -400}, .size = {400, 90}, .depth = 5},
                                .caption = Tr("debrief_noThanks"),

@@ -30,9 +30,7 @@ void BuildView(engine::Object& root) {
     Text(bottom.GetObject(), engine::Localization::Translate("lobby_tapToPlay"),
          {.at = {-70, 20}, .size = {520, 110}, .depth = 2}, 72);
     view.btnSettings = Button(bottom.GetObject(), "Settings",
-                              {.place = {.at = {300, 20}, .size = {140, 140}, .depth = 2},
-                               .icon = "⚙",
-                               .color = Color::Hex("3D9BFF")});
+                              {.place = {.at = {300, 20}, .size = {140, 140}, .depth = 2}, .icon = "⚙"});
 }
 
 }  // namespace

@@ -437,28 +437,28 @@ void MoneyCasePanel(Playtest& play) {
     play.Check("money-case panel: it closes", play.WaitFor([&] { return !panel.IsShown(); }, 1));
 }
 
+/// A hand hint comes when asked and moves its hand, and the next touch of the stick puts it away.
+void HandHint(Playtest& play, const std::string& kind, void (Kelvane::MinigamesConroller::*ask)(),
+              engine::Object& hint, engine::Object& hand) {
+    auto hints = FindController<Kelvane::MinigamesConroller>();
+    ((*hints).*ask)();
+    const glm::mat4 before = hand.LocalToWorld();
+    play.Frames(20);
+    play.Shot("hint-" + kind);
+    play.Check("hints: the " + kind + " hand shows and moves",
+               hint.ActiveInHierarchy() && hand.LocalToWorld() != before);
+    TapThePlayfield(play);
+    play.Check("hints: a touch on the stick puts the " + kind + " hand away", !hint.ActiveSelf());
+}
+
 void Hints(Playtest& play) {
     auto hints = FindController<Kelvane::MinigamesConroller>();
     Kelvane::MinigamesView& view = *hints->View();
     hints->Show();
-    hints->ShowTapTutor();
-    auto* tap = view.tutorialTapToPlay->GetComponentInChildren<Kelvane::TutorialTapToPlay>();
-    const glm::quat before = tap->handPivot->LocalRotation();
-    play.Frames(15);
-    play.Shot("hint-tap");
-    play.Check("hints: the tap hand shows and tilts",
-               view.tutorialTapToPlay->ActiveInHierarchy() && tap->handPivot->LocalRotation() != before);
-    TapThePlayfield(play);
-    play.Check("hints: a touch on the stick puts the hand away", !view.tutorialTapToPlay->ActiveSelf());
-    hints->ShowDragToMoveTutor();
-    auto* drag = view.tutorialDragToMove->GetComponentInChildren<Kelvane::TutorialDragToMove>();
-    const glm::vec3 from = drag->handPivot->LocalPosition();
-    play.Frames(30);
-    play.Shot("hint-drag");
-    play.Check("hints: the drag hand shows and sweeps its loop",
-               view.tutorialDragToMove->ActiveInHierarchy() && drag->handPivot->LocalPosition() != from);
-    TapThePlayfield(play);
-    play.Check("hints: a touch puts it away too", !view.tutorialDragToMove->ActiveSelf());
+    HandHint(play, "tap", &Kelvane::MinigamesConroller::ShowTapTutor, *view.tutorialTapToPlay,
+             *view.tutorialTapToPlay->GetComponentInChildren<Kelvane::TutorialTapToPlay>(true)->handPivot);
+    HandHint(play, "drag", &Kelvane::MinigamesConroller::ShowDragToMoveTutor, *view.tutorialDragToMove,
+             *view.tutorialDragToMove->GetComponentInChildren<Kelvane::TutorialDragToMove>(true)->handPivot);
     hints->Hide();
 }
 
