@@ -27,11 +27,8 @@ std::string Tr(std::string_view term) {
 }
 
 constexpr glm::vec2 kViewSize{848, 1812};
-<<<<<<< HEAD
-=======
 /// The needle's hub: its dial rises above it to just under the reward, and its value shows below it.
 constexpr float kNeedleY = -75;
->>>>>>> tpl-a
 
 void BuildView(engine::Object& root) {
     root.AddComponent<engine::widgets::Widget>().SetSize(kViewSize);
@@ -52,21 +49,12 @@ void BuildView(engine::Object& root) {
                         Color::Hex("27335C"));
     view.coins = Sprite(pill.GetObject(), "Coin", "coin", {.at = {-110, 0}, .size = {90, 90}, .depth = 5});
     view.lblReward = Text(pill.GetObject(), "50", {.at = {40, 2}, .size = {200, 96}, .depth = 5}, 80);
-<<<<<<< HEAD
-    // The needle's arc fits between the reward and the buttons.
-    engine::Object& needle = MultiplierNeedle(popup, {0, -90}, 5).GetObject();
-    needle.SetLocalScale(0.85f);
-    view.roller = needle;
-    view.btnClaim = Button(popup, "Claim", {
-        .place = {.at = {0, -275}, .size = {420, 140}, .depth = 5},
-=======
     // A dark dial plate, on which the white needle and its value stand out from the card.
     Sprite(popup, "Dial", "card", {.at = {0, kNeedleY + 83}, .size = {540, 377}, .depth = 4},
            Color::Hex("27335C"));
     view.roller = MultiplierNeedle(popup, {0, kNeedleY}, 5).GetObject();
     view.btnClaim = Button(popup, "Claim",
                            {.place = {.at = {0, -260}, .size = {420, 140}, .depth = 5},
->>>>>>> tpl-a
         .caption = Tr("debrief_claim"), .icon = "🎬"
     });
     view.btnNoThanks = Button(popup, "NoThanks",
