@@ -32,7 +32,9 @@ protected:
         Seconds(1);  // the popup is in
         loadsBefore = levels->ScenesHistory().size();
     }
-    bool Shown(const Kelvane::UIButtonTrigger& button) const { return button.GetObject().ActiveInHierarchy(); }
+    bool Shown(const Kelvane::UIButtonTrigger& button) const {
+        return button.GetObject().ActiveInHierarchy();
+    }
     void TapSkip() { TapOn(*view->btnSkip->GetWidget()); }
     void TapRestart() { TapOn(*view->btnRestart->GetWidget()); }
     /// Loads since the screen came, and whether the flow came back to the lobby with the screens gone.
@@ -164,8 +166,8 @@ TEST_F(GameOver, TheScreenDrawsInTheGamesLook) {
     picture.Draw(*world);
     picture.WriteIfAsked("BEDSIDE_TEMPLATE_GAME_OVER_PICTURE");
     // The skip button is green, the dimmed sky darker than the sky.
-    const glm::vec3 skip = Pixel(picture, root->FromScreen(view->btnSkip->GetWidget()->ScreenPosition()) +
-                                              glm::vec2(-200, 30));
+    const glm::vec3 skip =
+        Pixel(picture, root->FromScreen(view->btnSkip->GetWidget()->ScreenPosition()) + glm::vec2(-200, 30));
     EXPECT_GT(skip.y, 0.6f);
     EXPECT_LT(skip.x, 0.6f);
     EXPECT_LT(Pixel(picture, {0, 850}).z, 0.8f);
@@ -211,9 +213,10 @@ TEST_F(Transition, TheSpinnerComesAndGoesAndAScreenWithoutOneSaysSo) {
 
     Z::SetVerbosity(Verbosity::ErrorsAndWarnings);
     std::vector<std::string> warnings;
-    engine::Console::SetSink([&warnings](engine::ConsoleLevel level, const std::string& line, const engine::Tracked*) {
-        if (level != engine::ConsoleLevel::Info) warnings.push_back(line);
-    });
+    engine::Console::SetSink(
+        [&warnings](engine::ConsoleLevel level, const std::string& line, const engine::Tracked*) {
+            if (level != engine::ConsoleLevel::Info) warnings.push_back(line);
+        });
     transition->View()->preloader.Reset();
     transition->ShowPreloader(true);
     engine::Console::SetSink(nullptr);

@@ -195,7 +195,8 @@ protected:
     void Drag(float units) {
         const glm::vec2 from = Middle();
         Press(from);
-        for (int step = 1; step <= 5; ++step) MoveTo(from + glm::vec2(0, units * static_cast<float>(step) / 5));
+        for (int step = 1; step <= 5; ++step)
+            MoveTo(from + glm::vec2(0, units * static_cast<float>(step) / 5));
         Release(from + glm::vec2(0, units));
     }
 };
@@ -238,7 +239,8 @@ TEST(NameLists, TheBuildLaysThemOutInTheBinaryFormThatTheGameReads) {
     EXPECT_EQ(data->names->bytes.front(), 2) << "an object";
     const auto full = Kelvane::NameGeneratorLoader::GetFull();
     EXPECT_EQ(Kelvane::NameGeneratorLoader::GetLite(), full);
-    for (const std::string& picked : {full->GetName(), full->GetFirstName(), full->GetMiddleName(), full->GetPlace()})
+    for (const std::string& picked :
+         {full->GetName(), full->GetFirstName(), full->GetMiddleName(), full->GetPlace()})
         EXPECT_FALSE(picked.empty());
 }
 
@@ -254,9 +256,10 @@ TEST(NameLists, AListThatCannotBeReadGivesEmptyNamesAndAWarning) {
     engine::World broken(1);
     Z::SetVerbosity(Verbosity::ErrorsAndWarnings);
     std::vector<std::string> warnings;
-    engine::Console::SetSink([&warnings](engine::ConsoleLevel level, const std::string& line, const engine::Tracked*) {
-        if (level != engine::ConsoleLevel::Info) warnings.push_back(line);
-    });
+    engine::Console::SetSink(
+        [&warnings](engine::ConsoleLevel level, const std::string& line, const engine::Tracked*) {
+            if (level != engine::ConsoleLevel::Info) warnings.push_back(line);
+        });
     auto data = std::make_shared<Kelvane::NameData>();
     data->names = std::make_shared<engine::TextAsset>(engine::TextAsset{"\x02\x05\x00\x00\x00"});
     broken.GetResources().Register<Kelvane::NameData>(Kelvane::NameData::kPath, data);
@@ -274,7 +277,8 @@ TEST_F(Leaderboard, ThePopupDrawsInTheGamesLook) {
     picture.Draw(*world);
     picture.WriteIfAsked("BEDSIDE_TEMPLATE_LEADERBOARD_PICTURE");
     // The player's row is golden in the middle of the list.
-    const glm::vec3 gold = Pixel(picture, root->FromScreen(rider->GetWidget()->ScreenPosition()) + glm::vec2(-180, 30));
+    const glm::vec3 gold =
+        Pixel(picture, root->FromScreen(rider->GetWidget()->ScreenPosition()) + glm::vec2(-180, 30));
     EXPECT_GT(gold.x, 0.85f);
     EXPECT_LT(gold.z, 0.4f);
 }

@@ -21,7 +21,9 @@
 namespace testing_support {
 
 /// The screen every flow returns to.
-class CountingLobby : public Zelmora::Core::ISystem, public Kelvane::IController, public Kelvane::ILobbyScreen {
+class CountingLobby : public Zelmora::Core::ISystem,
+                      public Kelvane::IController,
+                      public Kelvane::ILobbyScreen {
 public:
     void AddedToEngine() override {}
     void RemovedFromEngine() override {}
@@ -36,7 +38,8 @@ protected:
 
     void SetUp() override {
         TemplateTest::SetUp();
-        for (const char* name : kLevels) world->Scenes().Register(name, [](engine::Scene& s) { s.CreateRoot("Track"); });
+        for (const char* name : kLevels)
+            world->Scenes().Register(name, [](engine::Scene& s) { s.CreateRoot("Track"); });
         engine::Object* holder = scene->CreateRoot("Levels");
         holder->SetActive(false);
         holder->AddComponent<LevelLoader>();

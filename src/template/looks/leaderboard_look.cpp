@@ -83,13 +83,13 @@ engine::Ref<Kelvane::LeadboardRow> BuildRider(engine::Object& list) {
     auto& panel = object->AddComponent<engine::widgets::Panel>();
     panel.SetSize(kRowSize);
     panel.depth = 6;
-    auto& card = Sprite(*object, "Card", "button", {.size = kRowSize, .depth = 1}, Color::Hex("FFB92E"));
-    (void)card;
+    auto& card = Sprite(*object, "Card", "button_face", {.size = kRowSize, .depth = 2}, Color::Hex("FFB92E"));
+    Lip(card, 1);
     auto& row = object->AddComponent<Kelvane::LeadboardRow>();
-    FillRow(*object, row, 2);
+    FillRow(*object, row, 3);
     auto arrow = [&](const char* name, const char* glyph, Color color) {
-        auto& sprite = Sprite(*object, name, "", {.at = {262, 0}, .size = {60, 60}, .depth = 3});
-        auto& mark = Text(sprite.GetObject(), glyph, {.size = {60, 60}, .depth = 3}, 52);
+        auto& sprite = Sprite(*object, name, "", {.at = {262, 0}, .size = {60, 60}, .depth = 4});
+        auto& mark = Text(sprite.GetObject(), glyph, {.size = {60, 60}, .depth = 4}, 52);
         mark.color = color;
         sprite.SetAlpha(0);
         return engine::Ref<engine::widgets::SpriteWidget>(sprite);
