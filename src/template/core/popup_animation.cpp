@@ -34,16 +34,16 @@ float BottomBarRestY(float viewHeight, float barHeight) {
     return -viewHeight / 2 + barHeight / 2 - kBottomGap;
 }
 
-void FadeButton(UIButtonTrigger& aButton, engine::Tween& aTween, bool aVisible) {
-    aTween.Kill();
+void FadeButton(UIButtonTrigger& button, engine::Tween& tween, bool aVisible) {
+    tween.Kill();
     if (aVisible) {
-        aButton.SetActive(true);
-        aTween = UIButtonTriggerExtension::DoAlpha(aButton, 0, 1, kFade).SetEase(Ease::OutSine);
+        button.SetActive(true);
+        tween = UIButtonTriggerExtension::DoAlpha(button, 0, 1, kFade).SetEase(Ease::OutSine);
         return;
     }
-    engine::Ref<UIButtonTrigger> ref(&aButton);
-    aTween = UIButtonTriggerExtension::DoAlpha(aButton, 0, kFade).SetEase(Ease::InSine).OnComplete([ref] {
-        if (auto* button = ref.Get()) button->SetActive(false);
+    engine::Ref<UIButtonTrigger> ref(&button);
+    tween = UIButtonTriggerExtension::DoAlpha(button, 0, kFade).SetEase(Ease::InSine).OnComplete([ref] {
+        if (UIButtonTrigger* b = ref.Get()) b->SetActive(false);
     });
 }
 

@@ -17,8 +17,8 @@ float TopBarRestY(float viewHeight, float barHeight);
 /// Where a view's bottom bar rests: its bottom 20 units above the view's.
 float BottomBarRestY(float viewHeight, float barHeight);
 
-/// Fades a popup's button in from nothing, or out and then hides it; the tween is the button's kept one.
-void FadeButton(UIButtonTrigger& aButton, engine::Tween& aTween, bool aVisible);
+/// Fades a popup's button in, made active first, or out, made inactive once gone; the tween is killed first.
+void FadeButton(UIButtonTrigger& button, engine::Tween& tween, bool aVisible);
 
 struct PopupAnimation {
     // Set by the view.

@@ -8,6 +8,7 @@
 #include "framework/inject/inject_members.h"
 #include "shell/save/save_box.h"
 #include "template/core/menu.h"
+#include "template/core/screen_links.h"
 #include "template/game_over/game_over_view.h"
 
 class LevelManager;
@@ -16,7 +17,7 @@ namespace Kelvane {
 
 class Game;
 
-class GameOverController : public Zelmora::Core::ISystem, public IController {
+class GameOverController : public Zelmora::Core::ISystem, public IController, public IGameOverScreen {
 public:
     static constexpr const char* kViewPath = "UI/GameOverView/GameOverView";
 

@@ -7,6 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/event.h"
 #include "engine/widgets/label.h"
+#include "template/core/screen_links.h"
 #include "template/core/ui_element.h"
 
 namespace Kelvane {
@@ -26,19 +27,19 @@ private:
     engine::Tween _tweenPosition, _tweenAlpha;
 };
 
-class CashBar : public HudBar {
+class CashBar : public HudBar, public ICashBar {
 public:
     // Set by the scene.
     engine::Ref<engine::widgets::Label> label;
     /// The share of the way to the value covered per second.
     float animateSpeed = 0;
 
-    float Value() const { return _currentValue; }
+    float Value() const override { return _currentValue; }
     /// Counts towards the value from what is shown; a value within 0.00001 of the last changes nothing.
     void SetValue(float aValue);
     /// Shows the value at once.
-    void SetValue(int aValue);
-    void Show(bool aVisible) { Slide(aVisible); }
+    void SetValue(int aValue) override;
+    void Show(bool aVisible) override { Slide(aVisible); }
     bool IsAnimate() const { return _isAnimate; }
 
 private:
@@ -50,7 +51,7 @@ private:
     bool _isAnimate = false;
 };
 
-class ButtonsBar : public HudBar {
+class ButtonsBar : public HudBar, public IButtonsBar {
 public:
     using ButtonsBarDelegate = std::function<void()>;
 
@@ -58,8 +59,9 @@ public:
     // Set by the scene.
     engine::Ref<UIButtonTrigger> btnRestart;
 
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
+    engine::Event<>& RestartEvent() override { return EventRestart; }
 
 private:
     void OnRestartClick();

@@ -10,6 +10,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/event.h"
 #include "engine/widgets/label.h"
+#include "template/core/screen_links.h"
 #include "template/core/ui_element.h"
 
 namespace Zelmora::Tasks {
@@ -64,7 +65,7 @@ private:
     double _time = 0;
 };
 
-class RollerEnlarger : public UIElement {
+class RollerEnlarger : public UIElement, public IRollerEnlarger {
 public:
     struct FactorItem {
         /// Degrees of the zone, laid end to end from the lower angle.
@@ -84,14 +85,14 @@ public:
     std::vector<FactorItem> factors;
 
     /// Swings to and fro until told to stop; the needle stays where it stopped.
-    void Animate(bool aValue);
+    void Animate(bool aValue) override;
     /// The needle in the middle of its swing.
-    void Reset();
+    void Reset() override;
     /// The multiplier of the zone the needle points at; 1 without zones or past the last.
-    float GetFactor() const;
-    void SetValue(const std::string& aValue);
+    float GetFactor() const override;
+    void SetValue(const std::string& aValue) override;
     void UpdateAngle();
-    bool IsAnimate() const { return _isAnimate; }
+    bool IsAnimate() const override { return _isAnimate; }
 
 private:
     float Angle() const;

@@ -9,6 +9,7 @@
 #include "framework/core/systems.h"
 #include "framework/inject/inject_members.h"
 #include "template/core/menu.h"
+#include "template/core/screen_links.h"
 #include "template/leaderboard/leadboard_list.h"
 #include "template/leaderboard/leadboard_view.h"
 
@@ -17,7 +18,7 @@ namespace Kelvane {
 class Game;
 class NameGenerator;
 
-class LeadboardController : public Zelmora::Core::ISystem, public IController {
+class LeadboardController : public Zelmora::Core::ISystem, public IController, public ILeadboardScreen {
 public:
     static constexpr const char* kViewPath = "UI/LeadboardView/LeadboardView";
     static constexpr int kRivals = 1000;
@@ -29,9 +30,9 @@ public:
     void AddedToEngine() override;
     void RemovedFromEngine() override;
     /// The next showing moves the place by a random step from aFrom to aTo (up is positive).
-    LeadboardController& SetRange(int aFrom, int aTo);
+    LeadboardController& SetRange(int aFrom, int aTo) override;
     /// Runs once, after the popup has closed.
-    LeadboardController& OnNext(std::function<void()> aCallback);
+    LeadboardController& OnNext(std::function<void()> aCallback) override;
     void Show() override;
     void Hide() override;
 

@@ -8,13 +8,14 @@
 #include "framework/core/systems.h"
 #include "framework/inject/inject_members.h"
 #include "template/core/menu.h"
+#include "template/core/screen_links.h"
 #include "template/transition/transition_view.h"
 
 namespace Kelvane {
 
 class Game;
 
-class TransitionController : public Zelmora::Core::ISystem, public IController {
+class TransitionController : public Zelmora::Core::ISystem, public IController, public ITransitionScreen {
 public:
     static constexpr const char* kViewPath = "UI/TransitionView/TransitionView";
     using TransitionControllerDelegate = std::function<void()>;
@@ -27,14 +28,14 @@ public:
     void AddedToEngine() override;
     void RemovedFromEngine() override;
     void Show() override { Show(0); }
-    TransitionController& Show(float aDelay);
+    TransitionController& Show(float aDelay) override;
     void Hide() override;
     /// Covers the screen at once, with no event and no callback.
     void ShowImmediately();
     void ShowPreloader(bool aVisible);
     void ShowPreloaderImmediately(bool aVisible);
     /// Runs once, when the screen is next fully in (or out).
-    TransitionController& OnShowComplete(TransitionControllerDelegate aCallback);
+    TransitionController& OnShowComplete(TransitionControllerDelegate aCallback) override;
     TransitionController& OnHideComplete(TransitionControllerDelegate aCallback);
 
     TransitionView* View() const { return _view.Get(); }

@@ -32,7 +32,7 @@ public:
     int shows = 0;
 };
 
-class LevelFlowTest : public TemplateTest {
+class ScreensOverLevelsTest : public TemplateTest {
 protected:
     static constexpr const char* kLevels[] = {"Run_A", "Run_B", "Run_C"};
 
