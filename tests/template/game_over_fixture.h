@@ -14,8 +14,9 @@
 #include "shell/level/level_loader.h"
 #include "shell/level/level_manager.h"
 #include "shell/save/save_box_loader.h"
+#include "template/core/level_flow.h"
+#include "template/core/lobby_link.h"
 #include "template/template_fixture.h"
-#include "template/transition/level_flow.h"
 #include "template/transition/transition_controller.h"
 
 namespace testing_support {
