@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/tweeners.h"
 #include "framework/behaviours/bounce_enablers.h"
 #include "framework/behaviours/motion_behaviours.h"
 #include "framework/behaviours/object_helpers.h"
@@ -73,6 +74,34 @@ TEST_F(Behaviours, GameObjEnablerKeepsItsObjectActive) {
     o->SetActive(false);
     Frames(1);
     EXPECT_TRUE(o->ActiveSelf());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Behaviours, ReenableTweensRestartsTheTweensWithIdZeroWhenSwitchedOn) {
+    engine::Object* panel = scene->CreateRoot("panel");
+    auto tween = [&](const char* name, const char* id) {
+        auto& t = panel->CreateChild(name)->AddComponent<engine::widgets::PositionTween>();
+        t.to = {1, 0, 0};
+        t.duration = 0.5f;
+        t.id = id;
+        return &t;
+    };
+    engine::widgets::PositionTween* restarted = tween("restarted", "0");
+    engine::widgets::PositionTween* kept = tween("kept", "intro");
+    panel->AddComponent<ReenableTweensOnGOEnable>().tweens = {restarted, kept, nullptr};
+    Seconds(1);
+    ASSERT_FALSE(restarted->Enabled());
+    ASSERT_EQ(kept->Factor(), 1);
+
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_TRUE(restarted->Enabled());
+    EXPECT_EQ(restarted->Factor(), 0);
+    EXPECT_EQ(restarted->GetObject().LocalPosition().x, 0);
+    EXPECT_FALSE(kept->Enabled());
+    EXPECT_EQ(kept->Factor(), 1);
+    Seconds(1);
+    EXPECT_EQ(restarted->GetObject().LocalPosition().x, 1);
     EXPECT_TRUE(errors.empty());
 }
 

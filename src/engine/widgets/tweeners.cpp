@@ -21,6 +21,11 @@ void Tweener::ResetToBeginning() {
     Sample(_factor);
 }
 
+void Tweener::Restart() {
+    ResetToBeginning();
+    Play(_forward);
+}
+
 void Tweener::Sample(float factor) {
     const float t = std::clamp(factor, 0.f, 1.f);
     Apply(curve ? curve->Evaluate(t) : Evaluate(ease, t));

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 #include <optional>
+#include <string>
 
 #include "engine/animation/curve.h"
 #include "engine/animation/ease.h"
@@ -26,6 +27,8 @@ public:
     /// Seconds after each play before it moves.
     float startDelay = 0;
     bool ignoreTimeScale = false;
+    /// The name a restart by id looks for.
+    std::string id;
     Event<> onFinished;
 
     /// Progress through the tween, 0 at the start and 1 at the end.
@@ -36,6 +39,8 @@ public:
     void PlayReverse() { Play(false); }
     /// Back to the start of the way it plays, shown at once.
     void ResetToBeginning();
+    /// Back to the start and playing again the way it last played.
+    void Restart();
     /// Shows the value at a progress.
     void Sample(float factor);
 

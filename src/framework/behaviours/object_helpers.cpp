@@ -32,3 +32,10 @@ void RigidbodyAwaker::Awake() {
 void RigidbodyAwaker::Update() {
     if (rb) rb->WakeUp();
 }
+
+#include "engine/widgets/tweeners.h"
+
+void ReenableTweensOnGOEnable::OnEnable() {
+    for (const engine::Ref<engine::widgets::Tweener>& tween : tweens)
+        if (tween && tween->id == "0") tween->Restart();
+}

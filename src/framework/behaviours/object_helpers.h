@@ -1,6 +1,8 @@
 #pragma once
 // Small fixes that designers put on objects.
 
+#include <vector>
+
 #include "engine/scene/behaviour.h"
 
 /// Keeps its object active: when it is disabled, it activates the object again.
@@ -22,7 +24,10 @@ public:
 
 namespace engine {
 class RigidBody;
+namespace widgets {
+class Tweener;
 }
+}  // namespace engine
 
 /// Keeps the rigid body on its object awake every frame, so that it never sleeps.
 class RigidbodyAwaker : public engine::Behaviour {
@@ -32,4 +37,14 @@ public:
 private:
     void Awake() override;
     void Update() override;
+};
+
+/// Plays its tweens again from the start each time its object is switched on: those with the id "0".
+class ReenableTweensOnGOEnable : public engine::Behaviour {
+public:
+    // Set by the scene.
+    std::vector<engine::Ref<engine::widgets::Tweener>> tweens;
+
+private:
+    void OnEnable() override;
 };

@@ -43,6 +43,10 @@ public:
 
 protected:
     void Configure(Zelmora::Inject::IInjectContainer& container) override;
+    /// Hooks for a game that builds its own systems and interface at start; this one builds both in its
+    /// scenes.
+    virtual void InitializeSystems() {}
+    virtual void InitializeUI() {}
 
 private:
     void Start() override;
