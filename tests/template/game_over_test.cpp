@@ -3,7 +3,7 @@
 #include "engine/core/console.h"
 #include "framework/logger/z.h"
 #include "template/game_over/game_over_controller.h"
-#include "template/game_over_fixture.h"
+#include "template/level_loads_fixture.h"
 #include "template/widgets/preloader_view.h"
 #include "template/widgets/ui_button_trigger.h"
 
@@ -13,10 +13,10 @@ using Kelvane::GameOverController;
 using Kelvane::GameOverView;
 using Kelvane::SaveBoxLoader;
 
-class GameOver : public testing_support::ScreensOverLevelsTest {
+class GameOver : public testing_support::LevelLoadsTest {
 protected:
     void SetUp() override {
-        ScreensOverLevelsTest::SetUp();
+        LevelLoadsTest::SetUp();
         gameOver = menu->Create<GameOverController>();
         view = gameOver->View();
     }
@@ -173,7 +173,7 @@ TEST_F(GameOver, TheScreenDrawsInTheGamesLook) {
     EXPECT_LT(Pixel(picture, {0, 850}).z, 0.8f);
 }
 
-class Transition : public testing_support::ScreensOverLevelsTest {};
+class Transition : public testing_support::LevelLoadsTest {};
 
 TEST_F(Transition, AShowWithADelayCompletesHalfASecondLaterAndItsCallbackRunsOnce) {
     int events = 0, callbacks = 0;

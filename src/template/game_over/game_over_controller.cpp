@@ -10,8 +10,8 @@
 #include "shell/game/game.h"
 #include "shell/level/level_manager.h"
 #include "shell/save/save_box_loader.h"
-#include "template/core/level_flow.h"
 #include "template/core/view_controller.h"
+#include "template/transition/level_flow.h"
 #include "template/widgets/ui_button_trigger.h"
 
 namespace Kelvane {
@@ -152,7 +152,7 @@ void GameOverController::SkipLevel() {
     ZelDelayed::Call(kStepDelay, [levels, box] {
         if (!levels.IsAlive()) return;
         LoadBehindTransition(*levels, 0,
-                             [box](LevelManager& manager) mutable { LoadLevelOrRandom(manager, box); });
+                             [box](LevelManager& manager) mutable { LoadLevelOfBox(box, manager); });
     });
 }
 

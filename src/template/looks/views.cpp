@@ -6,15 +6,15 @@ namespace Kelvane::looks {
 
 void RegisterTemplates(engine::Resources& resources) {
     RegisterKit(resources);
+    RegisterHealthBarView(resources);
+    RegisterRateUsView(resources);
+    RegisterFlyingCoinsView(resources);
+    RegisterFlyingLabelsView(resources);
     RegisterGameOverView(resources);
     RegisterTransitionView(resources);
     RegisterLeaderboardView(resources);
     RegisterSettingsView(resources);
     RegisterPopupNotifyView(resources);
-    RegisterHealthBarView(resources);
-    RegisterRateUsView(resources);
-    RegisterFlyingCoinsView(resources);
-    RegisterFlyingLabelsView(resources);
 }
 
 }  // namespace Kelvane::looks

@@ -11,6 +11,10 @@ namespace Kelvane::looks {
 /// The kit's parts and every view.
 void RegisterTemplates(engine::Resources& resources);
 
+void RegisterHealthBarView(engine::Resources& resources);
+void RegisterRateUsView(engine::Resources& resources);
+void RegisterFlyingCoinsView(engine::Resources& resources);
+void RegisterFlyingLabelsView(engine::Resources& resources);
 void RegisterGameOverView(engine::Resources& resources);
 void RegisterTransitionView(engine::Resources& resources);
 /// With the name lists, which the rivals' names come from.
@@ -18,9 +22,5 @@ void RegisterLeaderboardView(engine::Resources& resources);
 /// With this build's number.
 void RegisterSettingsView(engine::Resources& resources);
 void RegisterPopupNotifyView(engine::Resources& resources);
-void RegisterHealthBarView(engine::Resources& resources);
-void RegisterRateUsView(engine::Resources& resources);
-void RegisterFlyingCoinsView(engine::Resources& resources);
-void RegisterFlyingLabelsView(engine::Resources& resources);
 
 }  // namespace Kelvane::looks

@@ -14,17 +14,16 @@
 #include "shell/level/level_loader.h"
 #include "shell/level/level_manager.h"
 #include "shell/save/save_box_loader.h"
-#include "template/core/level_flow.h"
-#include "template/core/lobby_link.h"
 #include "template/template_fixture.h"
+#include "template/transition/level_flow.h"
 #include "template/transition/transition_controller.h"
 
 namespace testing_support {
 
 /// The screen every flow returns to.
-class CountingLobby : public Zelmora::Core::ISystem,
-                      public Kelvane::IController,
-                      public Kelvane::ILobbyScreen {
+class LobbyCounter : public Zelmora::Core::ISystem,
+                     public Kelvane::IController,
+                     public Kelvane::ILobbyScreen {
 public:
     void AddedToEngine() override {}
     void RemovedFromEngine() override {}
@@ -33,7 +32,7 @@ public:
     int shows = 0;
 };
 
-class ScreensOverLevelsTest : public TemplateTest {
+class LevelLoadsTest : public TemplateTest {
 protected:
     static constexpr const char* kLevels[] = {"Run_A", "Run_B", "Run_C"};
 
@@ -55,7 +54,7 @@ protected:
         world->GetResources().Register<Kelvane::AdSettings>("Kelvane/AdSettings", settings);
         scene->CreateRoot("Adverts")->AddComponent<Kelvane::AdWrapper>();
 
-        lobby = menu->Create<CountingLobby>();
+        lobby = menu->Create<LobbyCounter>();
         transition = menu->Create<Kelvane::TransitionController>();
         levels->LoadLevel(0);
         Seconds(1);  // the level is in and an advert loaded
@@ -69,7 +68,7 @@ protected:
     }
 
     LevelManager* levels = nullptr;
-    std::shared_ptr<CountingLobby> lobby;
+    std::shared_ptr<LobbyCounter> lobby;
     std::shared_ptr<Kelvane::TransitionController> transition;
 };
 
