@@ -39,12 +39,12 @@ TEST_F(PopupNotify, ASecondToastWhileOneIsUpOnlyChangesItsText) {
     EXPECT_FLOAT_EQ(popup->View()->container->GetObject().LocalPosition().y, -100) << "rising anew";
 }
 
-class HudWidgets : public testing_support::TemplateTest {
+class SmallWidgets : public testing_support::TemplateTest {
 protected:
     engine::Object& Holder() { return *rootObject; }
 };
 
-TEST_F(HudWidgets, TheCashBarCountsUpSmoothlyAndLandsExactlyOnItsValue) {
+TEST_F(SmallWidgets, TheCashBarCountsUpSmoothlyAndLandsExactlyOnItsValue) {
     Kelvane::CashBar& bar = looks::CashCounter(Holder(), {0, 700}, 10);
     bar.SetValue(100);
     EXPECT_EQ(bar.label->Text(), "100");
@@ -62,7 +62,7 @@ TEST_F(HudWidgets, TheCashBarCountsUpSmoothlyAndLandsExactlyOnItsValue) {
     EXPECT_FALSE(bar.IsAnimate()) << "no change";
 }
 
-TEST_F(HudWidgets, TheBarsDropInAndLeaveUpwardsAndTheRestartBarHearsItsButtonOnlyWhileShown) {
+TEST_F(SmallWidgets, TheBarsDropInAndLeaveUpwardsAndTheRestartBarHearsItsButtonOnlyWhileShown) {
     Kelvane::ButtonsBar& bar = looks::RestartBar(Holder(), {300, 700}, 10);
     int restarts = 0;
     bar.EventRestart.Subscribe([&restarts] { ++restarts; });
@@ -79,7 +79,7 @@ TEST_F(HudWidgets, TheBarsDropInAndLeaveUpwardsAndTheRestartBarHearsItsButtonOnl
     EXPECT_EQ(restarts, 1);
 }
 
-TEST_F(HudWidgets, TheDropButtonAnimatesOnlyAChangeOfWhatIsWanted) {
+TEST_F(SmallWidgets, TheDropButtonAnimatesOnlyAChangeOfWhatIsWanted) {
     Kelvane::DropButton& drop = looks::DropHandsButton(Holder(), {-300, 0}, 10);
     Frames(1);
     drop.btn->SetAlpha(0.4f);
@@ -102,7 +102,7 @@ TEST_F(HudWidgets, TheDropButtonAnimatesOnlyAChangeOfWhatIsWanted) {
     EXPECT_EQ(settings, 1) << "with no level loaded it only tells";
 }
 
-TEST_F(HudWidgets, TheCrosshairSpringsBackOverItsTime) {
+TEST_F(SmallWidgets, TheCrosshairSpringsBackOverItsTime) {
     Kelvane::CrossChair& cross = looks::Crosshair(Holder(), {0, 0}, 10);
     const Kelvane::CrossChair::Item& tick = cross.items.front();
     cross.ShotAnimation();
@@ -115,7 +115,7 @@ TEST_F(HudWidgets, TheCrosshairSpringsBackOverItsTime) {
     EXPECT_EQ(tick.transform->LocalPosition(), tick.defaultPos);
 }
 
-TEST_F(HudWidgets, TheNeedlesMultiplierIsThatOfTheZoneItPointsAt) {
+TEST_F(SmallWidgets, TheNeedlesMultiplierIsThatOfTheZoneItPointsAt) {
     RollerEnlarger& roller = looks::MultiplierNeedle(Holder(), {0, 0}, 10);
     roller.factors = {{20, 2}, {40, 3}, {20, 2}};
     struct Case {
@@ -133,7 +133,7 @@ TEST_F(HudWidgets, TheNeedlesMultiplierIsThatOfTheZoneItPointsAt) {
     EXPECT_FLOAT_EQ(roller.GetFactor(), 1);
 }
 
-TEST_F(HudWidgets, TheNeedleSwingsToAndFroAndStaysWhereItStopped) {
+TEST_F(SmallWidgets, TheNeedleSwingsToAndFroAndStaysWhereItStopped) {
     RollerEnlarger& roller = looks::MultiplierNeedle(Holder(), {0, 0}, 10);
     roller.curve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     roller.Reset();
@@ -155,7 +155,7 @@ TEST_F(HudWidgets, TheNeedleSwingsToAndFroAndStaysWhereItStopped) {
     EXPECT_FALSE(roller.IsAnimate());
 }
 
-TEST_F(HudWidgets, TheWidgetsDrawInTheGamesLook) {
+TEST_F(SmallWidgets, TheWidgetsDrawInTheGamesLook) {
     testing_support::Picture picture;
     if (!picture.Ok()) GTEST_SKIP() << picture.Error();
     Sky();
