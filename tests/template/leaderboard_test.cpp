@@ -281,6 +281,19 @@ TEST_F(Leaderboard, ThePopupDrawsInTheGamesLook) {
         Pixel(picture, root->FromScreen(rider->GetWidget()->ScreenPosition()) + glm::vec2(-180, 30));
     EXPECT_GT(gold.x, 0.85f);
     EXPECT_LT(gold.z, 0.4f);
+
+    Seconds(3);  // arrived, with the Next button
+    picture.Draw(*world);
+    picture.WriteIfAsked("BEDSIDE_TEMPLATE_LEADERBOARD_END_PICTURE");
+    const glm::vec3 next =
+        Pixel(picture, root->FromScreen(view->btnNext->GetWidget()->ScreenPosition()) + glm::vec2(-170, 30));
+    EXPECT_GT(next.y, 0.7f);
+    LeadboardRow* landed = RowAt(StoredPlace());
+    ASSERT_NE(landed, nullptr);
+    const glm::vec3 still =
+        Pixel(picture, root->FromScreen(landed->GetWidget()->ScreenPosition()) + glm::vec2(-180, 30));
+    EXPECT_GT(still.x, 0.85f) << "the player's row stays golden";
+    EXPECT_LT(still.z, 0.4f);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ const std::array<Zone, 5> kZones = {{{12, 2, Color::Hex("3D9BFF")},
                                      {16, 3, Color::Hex("FFB92E")},
                                      {12, 2, Color::Hex("3D9BFF")}}};
 constexpr float kArcRadius = 230;
-constexpr float kSegmentDegrees = 4;
+constexpr float kSegmentDegrees = 2;
 
 glm::vec2 OnArc(float degrees, float radius) {
     const float r = glm::radians(degrees);
@@ -126,7 +126,7 @@ Kelvane::RollerEnlarger& MultiplierNeedle(engine::Object& parent, glm::vec2 at, 
         }
         const float middle = start + zone.degrees / 2;
         Text(root, fmt::format("x{}", zone.coef),
-             {.at = OnArc(middle, kArcRadius - 75), .size = {80, 50}, .depth = depth + 1}, 38);
+             {.at = OnArc(middle, kArcRadius + 66), .size = {90, 56}, .depth = depth + 1}, 46);
         start += zone.degrees;
     }
     engine::Object* pivot = root.CreateChild("Pivot");

@@ -55,6 +55,8 @@ struct ButtonLook {
     /// A quiet second choice is its words alone, in grey ink.
     bool quiet = false;
 };
+/// A darker copy of a face below it, as the lip a button stands on.
+void Lip(engine::widgets::SpriteWidget& face, int depth);
 /// A trigger button with its caption, its icon and a spinner for loading.
 Kelvane::UIButtonTrigger& Button(engine::Object& parent, std::string name, const ButtonLook& look);
 

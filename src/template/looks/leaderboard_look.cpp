@@ -53,6 +53,24 @@ std::map<std::string, std::string, std::less<>> FlagGlyphs() {
     return glyphs;
 }
 
+const Color kRivalCard = Color::Hex("7FB8F0");
+const Color kPlayerCard = Color::Hex("FFB92E");
+
+/// A row that shows the player is golden, as the player's row was while it rode up or down the list.
+class PlayerRowTint : public engine::Behaviour {
+public:
+    engine::Ref<engine::widgets::SpriteWidget> card;
+    engine::Ref<engine::widgets::Label> name;
+
+private:
+    void LateUpdate() override {
+        // The colour only: the row's alpha is the list's to set.
+        Color wanted = name->Text() == Kelvane::LeadboardController::kPlayerName ? kPlayerCard : kRivalCard;
+        wanted.a = card->color.a;
+        card->color = wanted;
+    }
+};
+
 /// A row's parts over its card: the flag, the place and the name, left to right.
 void FillRow(engine::Object& root, Kelvane::LeadboardRow& row, int depth) {
     row.sprFlag =
@@ -70,10 +88,13 @@ void BuildRow(engine::Object& root) {
     card.atlas = KitAtlas();
     card.SetSpriteName("card");
     card.SetSize(kRowSize);
-    card.color = Color::Hex("7FB8F0");
+    card.color = kRivalCard;
     card.depth = 1;
     auto& row = root.AddComponent<Kelvane::LeadboardRow>();
     FillRow(root, row, 2);
+    auto& tint = root.AddComponent<PlayerRowTint>();
+    tint.card = card;
+    tint.name = row.lblName;
 }
 
 /// The player's row: golden, a little larger than the others, with its arrows at the right.
@@ -83,13 +104,13 @@ engine::Ref<Kelvane::LeadboardRow> BuildRider(engine::Object& list) {
     auto& panel = object->AddComponent<engine::widgets::Panel>();
     panel.SetSize(kRowSize);
     panel.depth = 6;
-    auto& card = Sprite(*object, "Card", "button", {.size = kRowSize, .depth = 1}, Color::Hex("FFB92E"));
-    (void)card;
+    auto& card = Sprite(*object, "Card", "button_face", {.size = kRowSize, .depth = 2}, kPlayerCard);
+    Lip(card, 1);
     auto& row = object->AddComponent<Kelvane::LeadboardRow>();
-    FillRow(*object, row, 2);
+    FillRow(*object, row, 3);
     auto arrow = [&](const char* name, const char* glyph, Color color) {
-        auto& sprite = Sprite(*object, name, "", {.at = {262, 0}, .size = {60, 60}, .depth = 3});
-        auto& mark = Text(sprite.GetObject(), glyph, {.size = {60, 60}, .depth = 3}, 52);
+        auto& sprite = Sprite(*object, name, "", {.at = {262, 0}, .size = {60, 60}, .depth = 4});
+        auto& mark = Text(sprite.GetObject(), glyph, {.size = {60, 60}, .depth = 4}, 52);
         mark.color = color;
         sprite.SetAlpha(0);
         return engine::Ref<engine::widgets::SpriteWidget>(sprite);

@@ -37,7 +37,8 @@ void SettingsController::RemovedFromEngine() {
 
 std::string SettingsController::VersionText() {
     auto build = engine::World::Current().GetResources().Load<BuildVersion>(BuildVersion::kPath);
-    return fmt::format("Ver {} (build {})", BEDSIDE_VERSION, build ? build->value : "?");
+    if (!build) return fmt::format("Ver {} (build ?)", BEDSIDE_VERSION);
+    return fmt::format("Ver {} (build {})", BEDSIDE_VERSION, build->value);
 }
 
 void SettingsController::AddHandlers() {
