@@ -55,8 +55,8 @@ void BuildView(engine::Object& root) {
     view.roller = MultiplierNeedle(popup, {0, kNeedleY}, 5).GetObject();
     view.btnClaim = Button(popup, "Claim",
                            {.place = {.at = {0, -260}, .size = {420, 140}, .depth = 5},
-        .caption = Tr("debrief_claim"), .icon = "🎬"
-    });
+                            .caption = Tr("debrief_claim"),
+                            .icon = "🎬"});
     view.btnNoThanks = Button(popup, "NoThanks",
                               {.place = {.at = {0, -400}, .size = {400, 90}, .depth = 5},
                                .caption = Tr("debrief_noThanks"),

@@ -561,6 +561,7 @@ void Template(Playtest& play) {
     Hints(play);
     Buttons(play);
     BreakAdvert(play);
+    play.Report("game_seconds", fmt::format("{:.0f}", play.World().GetTime().time));
 }
 
 playtest::Register templateScenario("template", Template);
