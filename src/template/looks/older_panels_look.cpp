@@ -82,11 +82,11 @@ SpriteWidget& BlockButton(engine::Object& parent, const std::string& name, const
 
 void HireBlock(engine::Object& tab, AssistanceMenu& menu, int id) {
     auto& card = Sprite(tab, fmt::format("Hire{}", id), "card",
-                        {.at = {0, 300 - id * (kRow.y + 24.f)}, .size = kRow, .depth = 2});
+                        {.at = {0, 250 - id * (kRow.y + 24.f)}, .size = kRow, .depth = 2});
     engine::Object& row = card.GetObject();
     auto& block = row.AddComponent<DoctorBlockController>();
     block._id = id;
-    Glyph(row, "🧑‍⚕️", {.at = {-kRow.x / 2 + 75, 0}, .size = {100, 100}, .depth = 3});
+    Glyph(row, "🩺", {.at = {-kRow.x / 2 + 75, 0}, .size = {100, 100}, .depth = 3});
     Ink(row, fmt::format("{} {}", Tr("hireMenu_assistant"), id + 1),
         {.at = {-95, 0}, .size = {250, 70}, .depth = 3}, 44);
 
