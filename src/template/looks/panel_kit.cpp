@@ -1,0 +1,42 @@
+#include "template/looks/panel_kit.h"
+
+#include "engine/scene/object.h"
+#include "template/widgets/ui_button_trigger.h"
+
+namespace Kelvane::looks {
+
+using engine::Color;
+
+namespace {
+constexpr float kLipShade = 0.72f;
+constexpr float kCorner = 34, kLip = 14;
+}  // namespace
+
+engine::Object& Glyph(engine::Object& parent, const std::string& glyph, const Place& place) {
+    auto& holder = Sprite(parent, "Glyph", "", place);
+    Text(holder.GetObject(), glyph, {.size = place.size, .depth = place.depth}, place.size.y * 0.8f);
+    return holder.GetObject();
+}
+
+engine::widgets::Label& Ink(engine::Object& parent, std::string text, const Place& place, float fontSize) {
+    auto& label = Text(parent, std::move(text), place, fontSize);
+    label.color = kInk;
+    label.outlineWidth = 0;
+    return label;
+}
+
+std::shared_ptr<engine::widgets::Atlas> ButtonAtlas(Color color) {
+    const Color lip(color.r * kLipShade, color.g * kLipShade, color.b * kLipShade, 1);
+    auto atlas = std::make_shared<engine::widgets::Atlas>();
+    atlas->Shape("button", engine::kWhite, kCorner, 0, engine::kBlack, kLip, lip);
+    return atlas;
+}
+
+Kelvane::UIButtonTrigger& ColouredButton(engine::Object& parent, std::string name, const ButtonLook& look) {
+    auto& button = Button(parent, std::move(name), look);
+    auto* face = dynamic_cast<engine::widgets::SpriteWidget*>(button.GetWidget());
+    if (face && !look.quiet) face->atlas = ButtonAtlas(look.color);
+    return button;
+}
+
+}  // namespace Kelvane::looks
