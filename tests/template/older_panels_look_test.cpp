@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "progression/staff/doctor_block_controller.h"
@@ -14,6 +15,9 @@
 #include "template/panels/assistance_menu.h"
 #include "template/panels/idle_points_menu.h"
 #include "template/panels/vip_case_menu.h"
+#include "template/shops/shop_block_controller.h"
+#include "template/shops/skin_shop_menu.h"
+#include "template/shops/upgrades_shop_menu.h"
 #include "template/template_fixture.h"
 #include "template/widgets/ui_button_trigger.h"
 
@@ -101,6 +105,33 @@ TEST_F(OlderPanelLooks, TheHintsAndTheHudWidgetsStandWhereAPlayerLooks) {
     auto& brk = Make<Kelvane::TakeBreakAd>(looks::kTakeBreakAdPath);
     brk.SetAlpha(1);
     Draw("BEDSIDE_TEMPLATE_BREAK_PICTURE");
+}
+
+TEST_F(OlderPanelLooks, TheShopsShowTheirUpgradesAndTheirSkins) {
+    if (!shot->Ok()) GTEST_SKIP() << shot->Error();
+    Sky();
+    auto& upgrades = Make<Kelvane::UpgradesShopMenu>(looks::kUpgradesShopMenuPath);
+    const char* icons[] = {"Magnet", "Cash", "Speed", "Pickup"};
+    for (size_t i = 0; i < upgrades._shopBlocks.size(); ++i) {
+        Kelvane::ShopBlockController& block = *upgrades._shopBlocks[i];
+        block.SetHeader(icons[i]);
+        block.SetSprite(icons[i]);
+        block.SetCurrentUpgradeLevel("Lv. 1");
+        block.SetNextUpgradeLevel("Lv. 2");
+        block.UpdateCost(i == 3 ? INT_MAX : 50 * static_cast<int>(i + 1));
+    }
+    Draw("BEDSIDE_TEMPLATE_UPGRADE_SHOP_PICTURE");
+    EXPECT_FALSE(upgrades._shopBlocks[3]->_arrow->ActiveSelf()) << "the top level has no next level";
+    upgrades.GetObject().SetActive(false);
+
+    auto& skins = Make<Kelvane::SkinShopMenu>(looks::kSkinShopMenuPath);
+    Frames(1);
+    for (size_t i = 0; i < skins.items.size(); ++i) {
+        if (i >= 3) skins.items[i]->Lock(false);
+        if (i == 1) skins.items[i]->Select();
+    }
+    Draw("BEDSIDE_TEMPLATE_SKIN_SHOP_PICTURE");
+    EXPECT_EQ(skins.items[1]->_background->SpriteName(), "tile_selected");
 }
 
 }  // namespace

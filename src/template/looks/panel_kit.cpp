@@ -1,6 +1,7 @@
 #include "template/looks/panel_kit.h"
 
 #include "engine/scene/object.h"
+#include "engine/widgets/label.h"
 #include "template/widgets/ui_button_trigger.h"
 
 namespace Kelvane::looks {
@@ -37,6 +38,25 @@ Kelvane::UIButtonTrigger& ColouredButton(engine::Object& parent, std::string nam
     auto* face = dynamic_cast<engine::widgets::SpriteWidget*>(button.GetWidget());
     if (face && !look.quiet) face->atlas = ButtonAtlas(look.color);
     return button;
+}
+
+void SpriteGlyph::LateUpdate() {
+    if (!sprite || !glyph) return;
+    const auto it = glyphs.find(sprite->SpriteName());
+    const std::string& wanted = it == glyphs.end() ? fallback : it->second;
+    if (glyph->Text() != wanted) glyph->SetText(wanted);
+}
+
+SpriteGlyph& GlyphSprite(engine::Object& parent, const std::string& name, const Place& place,
+                         std::map<std::string, std::string, std::less<>> glyphs, std::string fallback) {
+    auto& holder = Sprite(parent, name, "", place);
+    auto& follower = holder.GetObject().AddComponent<SpriteGlyph>();
+    follower.sprite = holder;
+    follower.glyph =
+        Text(holder.GetObject(), fallback, {.size = place.size, .depth = place.depth}, place.size.y * 0.8f);
+    follower.glyphs = std::move(glyphs);
+    follower.fallback = std::move(fallback);
+    return follower;
 }
 
 }  // namespace Kelvane::looks

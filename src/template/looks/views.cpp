@@ -12,6 +12,7 @@ void RegisterTemplates(engine::Resources& resources) {
     RegisterFlyingLabelsView(resources);
     RegisterOlderPanels(resources);
     RegisterHudWidgets(resources);
+    RegisterShopPanels(resources);
     RegisterMinigamesView(resources);
 }
 
