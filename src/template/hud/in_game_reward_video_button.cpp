@@ -59,18 +59,11 @@ InGameRewardVideoButton& InGameRewardVideoButton::Hide() {
 void InGameRewardVideoButton::PressedHandler() {
     EventSettings.Raise();
     const engine::Ref<InGameRewardVideoButton> self(this);
-    _isRewarded = false;
-    // The advert may close after the HUD is gone: what it earned and pays is held here too.
+    // Whether this advert earned its reward; it may close after the HUD is gone, so the offer holds it.
     auto earned = std::make_shared<bool>(false);
     const int money = _rewardMoney;
     OfferAdvert({.advertPlace = kPlace,
-                 .grant =
-                     [self, earned] {
-                         *earned = true;
-                         if (!self) return;
-                         self->_lastUseTime = engine::World::Current().GetTime().time;
-                         self->_isRewarded = true;
-                     },
+                 .grant = [earned] { *earned = true; },
                  .notReady =
                      [self] {
                          if (self) self->ShowNotify(OlderPanel::kAdvertNotReady);

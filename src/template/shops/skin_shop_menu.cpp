@@ -29,8 +29,9 @@ void SkinShopMenu::Start() {
 
 void SkinShopMenu::OnDestroy() {
     GameParametersHub::onLanguageChanged().Unsubscribe(this, &SkinShopMenu::OnLanguageChanged);
+    // The entries go with the panel: nobody is left listening to them.
     for (const auto& item : items)
-        if (item) item->onBought.UnsubscribeAll(this);
+        if (item) item->onBought.Clear();
 }
 
 void SkinShopMenu::Fade(float from, float to, float seconds, engine::Ease ease) {
