@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/ui_root.h"
 #include "progression/shops_fixture.h"
+#include "services/ads/ad_interstitial.h"
 #include "services/ads/ad_wrapper.h"
 #include "services/ads/inter_controller.h"
 #include "template/core/object_factory.h"
@@ -147,6 +148,32 @@ TEST_F(HudWidgets, TheBreakHidesTheGameFirstThenPlaysAfterTheFadeAndShowsTheGame
     EXPECT_EQ(game.hides, 1) << "the next gap runs from the close";
     Seconds(1.2);
     EXPECT_EQ(game.hides, 2);
+}
+
+TEST_F(HudWidgets, ABreakWithNoReadyAdvertHidesItsWindowAndStartsItsGapAgain) {
+    GameParametersHub::SetTimeBetweenInterstitials(10);
+    auto& brk = Make<TakeBreakAd>(Kelvane::looks::kTakeBreakAdPath);
+    auto& game = ui->CreateChild("InGameView")->AddComponent<GameUi>();
+    brk.inGameView = &game.GetObject();
+    // An interstitial just closed elsewhere: the wrapper's own gap keeps the next one unready.
+    Kelvane::AdWrapper::SetIsUseDelayBetweenInterstitials(true);
+    Kelvane::AdWrapper::SetDelayBetweenInterstitials(30);
+    Kelvane::AdWrapper::Interstitial()->ClearCallbacks().Show("elsewhere");
+    engine::device::Device::Adverts().CloseShowing();
+    GameParametersHub::SetIsWatchingAd(false);
+    Seconds(.1);
+    const int shown = InterstitialsShown();
+
+    brk.Show();
+    Seconds(3);
+    brk.btn->OnClick();
+    EXPECT_DOUBLE_EQ(brk.LastTimeUsed(), World().GetTime().time);
+    EXPECT_FLOAT_EQ(brk.Alpha(), 0) << "the window is gone";
+    EXPECT_EQ(game.shows, 1) << "and the game is back";
+    brk.btn->OnClick();
+    EXPECT_EQ(game.shows, 1) << "a hidden window hears no click";
+    Seconds(.1);
+    EXPECT_EQ(InterstitialsShown(), shown);
 }
 
 }  // namespace

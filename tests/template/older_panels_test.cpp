@@ -3,15 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/device/device.h"
+#include "engine/device/local_adverts.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/ui_root.h"
+#include "framework/core/systems.h"
+#include "framework/core/zel_engine.h"
 #include "hospital/patients/drop_item_controller.h"
 #include "hospital/staff/assistants_manager.h"
 #include "progression/idle/idle_moneyitem_controller.h"
 #include "progression/shops_fixture.h"
 #include "progression/staff/doctor_block_controller.h"
+#include "template/core/menu.h"
 #include "template/core/object_factory.h"
+#include "template/core/panel_links.h"
 #include "template/looks/kit.h"
 #include "template/looks/views.h"
 #include "template/panels/assistance_menu.h"
@@ -25,6 +31,21 @@ namespace {
 using Kelvane::AssistanceMenu;
 using Kelvane::IdlePointsMenu;
 using Kelvane::VIPCaseMenu;
+
+/// The template's toast as the panels see it: it keeps what it was asked to say.
+class Toast : public Zelmora::Core::ISystem, public Kelvane::IController, public Kelvane::IPopupNotify {
+public:
+    void AddedToEngine() override {}
+    void RemovedFromEngine() override {}
+    Toast& SetDescription(const std::string& aValue) override {
+        text = aValue;
+        return *this;
+    }
+    void Show() override { shown.push_back(text); }
+    void Hide() override {}
+    std::string text;
+    std::vector<std::string> shown;
+};
 
 class OlderPanels : public testing_support::ShopsGame {
 protected:
@@ -80,6 +101,25 @@ TEST_F(OlderPanels, TheMoneyCasePaysTheLiveCasesSumByTicketAndByAdvert) {
     EXPECT_EQ(CountLogged(
                   {R"("name":"WatchedRewardVideo")", R"("service":"events")", R"("rvMoneyCase":"Success")"}),
               1);
+}
+
+TEST_F(OlderPanels, WithoutATicketOrAReadyAdvertTheMoneyCaseOnlySaysSoInTheTemplatesToast) {
+    auto menu = Zelmora::Core::ZelEngine::Add(std::make_shared<Kelvane::Menu>());
+    auto toast = menu->Create<Toast>();
+    VIPCaseMenu& panel = Panel<VIPCaseMenu>(Kelvane::looks::kVIPCaseMenuPath);
+    Tickets(0);
+    engine::device::Device::House()->FailLoads(engine::device::AdFormat::Rewarded, 100);
+    panel.ShowPanel();
+    Click(panel._adButton);
+    WatchAdvert();  // the last advert that loaded; none loads after it
+    const int money = PlayerMoney::Money();
+    panel.ShowPanel();
+    Seconds(.2);
+    Click(panel._adButton);
+    EXPECT_EQ(toast->shown, std::vector<std::string>{"Advertising is not ready yet."});
+    EXPECT_EQ(PlayerMoney::Money(), money);
+    EXPECT_TRUE(panel.IsShown());
+    Zelmora::Core::ZelEngine::Remove(menu);
 }
 
 TEST_F(OlderPanels, AHiddenPanelTakesNoTouchesAndShowsAgainWhenOpened) {
