@@ -196,10 +196,6 @@ void SkinShopOverlay::OnBuyAdButtonClicked() {
     });
 }
 
-void SkinShopOverlay::ShowCloseButton(bool visible) {
-    if (closeButton) closeButton->SetActive(visible);
-}
-
 UniversalShopBlock* SkinShopOverlay::GetItem(int id) const {
     for (const auto& block : items)
         if (block && block->id == id) return block.Get();

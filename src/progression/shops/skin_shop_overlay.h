@@ -58,7 +58,6 @@ private:
     void Start() override;
     void OnDestroy() override;
     void OnLanguageChanged() { UpdateTexts(); }
-    void ShowCloseButton(bool visible);
 
     engine::Ref<engine::Object> _lastModel;
 };
