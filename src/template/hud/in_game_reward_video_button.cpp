@@ -10,7 +10,6 @@
 #include "template/widgets/tween_extensions.h"
 #include "template/widgets/ui_button_trigger.h"
 #include "ui/overlays/live_overlays.h"
-#include "ui/screens/tkgui.h"
 
 namespace Kelvane {
 
@@ -77,7 +76,7 @@ void InGameRewardVideoButton::PressedHandler() {
 }
 
 void InGameRewardVideoButton::ShowNotify(const std::string& text) {
-    if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i()) screens->ShowUI<NotifyOverlay>().SetText(text);
+    NotifyOverlay::Toast(text);
 }
 
 }  // namespace Kelvane

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/canvas/localization.h"
 #include "engine/scene/object.h"
 #include "hospital/wallet/player_money.h"
 #include "progression/shops/player_shop_overlay.h"
@@ -9,7 +10,6 @@
 #include "services/analytics/resource_events_manager.h"
 #include "template/panels/older_panel.h"
 #include "ui/overlays/live_overlays.h"
-#include "ui/screens/tkgui.h"
 
 namespace Kelvane {
 
@@ -120,11 +120,11 @@ void ShopBlockController::OnWatchAdButtonPressed() {
                          if (!byTicket) ResourceEventsManager::OnUnlockAssistant(1);
                          if (self) self->onBought.Raise(id);
                      },
-                 .notReady = [] { ShowLiveNotify("notify_advNotReady"); }});
+                 .notReadyText = engine::Localization::Translate("notify_advNotReady")});
 }
 
 void ShopBlockController::ShowNotify(const std::string& text) {
-    if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i()) screens->ShowUI<NotifyOverlay>().SetText(text);
+    NotifyOverlay::Toast(text);
 }
 
 }  // namespace Kelvane

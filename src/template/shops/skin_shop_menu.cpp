@@ -8,7 +8,6 @@
 #include "template/shops/shop_block_controller.h"
 #include "template/widgets/tween_extensions.h"
 #include "ui/overlays/live_overlays.h"
-#include "ui/screens/tkgui.h"
 
 namespace Kelvane {
 
@@ -142,7 +141,7 @@ ShopBlockController* SkinShopMenu::GetItem(int id) const {
 }
 
 void SkinShopMenu::ShowNotify(const std::string& text) {
-    if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i()) screens->ShowUI<NotifyOverlay>().SetText(text);
+    NotifyOverlay::Toast(text);
 }
 
 }  // namespace Kelvane
