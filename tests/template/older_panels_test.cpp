@@ -7,6 +7,7 @@
 #include "engine/device/local_adverts.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/ui_root.h"
 #include "framework/core/systems.h"
 #include "framework/core/zel_engine.h"
@@ -159,6 +160,24 @@ TEST_F(OlderPanels, TheStaffPanelPricesEveryBlockAndHiresInOrder) {
     EXPECT_EQ(PlayerMoney::Money(), 0);
     EXPECT_EQ(Staff("Trauma").GetLastBoughtAssistant(), 3);
     EXPECT_EQ(states(), (std::vector<S>{S::Bought, S::Bought, S::Bought, S::CanBuy}));
+}
+
+TEST_F(OlderPanels, AFreeHireShowsFreeAndOffersNoAdvert) {
+    AssistanceMenu& menu = Panel<AssistanceMenu>(Kelvane::looks::kAssistanceMenuPath);
+    menu.ShowPanel("Trauma");
+    DoctorBlockController& block = *menu._doctorBlocks[0];
+    const auto advert = [&] { return block._adButtonSprite->GetComponent<engine::widgets::Button>(); };
+    const auto advertAlpha = [&] {
+        return block._adButtonSprite->GetObject().Parent()->GetComponent<engine::widgets::Widget>()->Alpha();
+    };
+    ASSERT_EQ(block.State(), DoctorBlockState::CanBuy);
+    EXPECT_FLOAT_EQ(advertAlpha(), 1);
+    block.UpdateCost(0);
+    EXPECT_EQ(block._buyButtonLabel->Text(), "Free");
+    EXPECT_FLOAT_EQ(advertAlpha(), 0);
+    EXPECT_FALSE(advert()->IsEnabled());
+    block.UpdateCost(35);
+    EXPECT_TRUE(advert()->IsEnabled());
 }
 
 TEST_F(OlderPanels, TheStaffSpeedStopsAtItsTopAndTheCashOfferNeverUnlocksCollection) {
