@@ -10,7 +10,6 @@
 #include "template/widgets/tween_extensions.h"
 #include "template/widgets/ui_button_trigger.h"
 #include "ui/overlays/live_overlays.h"
-#include "ui/screens/tkgui.h"
 
 namespace Kelvane {
 
@@ -59,18 +58,11 @@ InGameRewardVideoButton& InGameRewardVideoButton::Hide() {
 void InGameRewardVideoButton::PressedHandler() {
     EventSettings.Raise();
     const engine::Ref<InGameRewardVideoButton> self(this);
-    _isRewarded = false;
-    // The advert may close after the HUD is gone: what it earned and pays is held here too.
+    // Whether this advert earned its reward; it may close after the HUD is gone, so the offer holds it.
     auto earned = std::make_shared<bool>(false);
     const int money = _rewardMoney;
     OfferAdvert({.advertPlace = kPlace,
-                 .grant =
-                     [self, earned] {
-                         *earned = true;
-                         if (!self) return;
-                         self->_lastUseTime = engine::World::Current().GetTime().time;
-                         self->_isRewarded = true;
-                     },
+                 .grant = [earned] { *earned = true; },
                  .notReady =
                      [self] {
                          if (self) self->ShowNotify(OlderPanel::kAdvertNotReady);
@@ -84,7 +76,7 @@ void InGameRewardVideoButton::PressedHandler() {
 }
 
 void InGameRewardVideoButton::ShowNotify(const std::string& text) {
-    if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i()) screens->ShowUI<NotifyOverlay>().SetText(text);
+    NotifyOverlay::Toast(text);
 }
 
 }  // namespace Kelvane

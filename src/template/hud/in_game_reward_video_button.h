@@ -38,8 +38,6 @@ private:
     void RemoveHandlers();
 
     int _rewardMoney = 0;
-    double _lastUseTime = 0;
-    bool _isRewarded = false;
     engine::Tween _tweenAlpha, _tweenScale;
     bool _isHasHandlers = false;
     bool _isTargetStateToShow = true;

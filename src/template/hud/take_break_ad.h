@@ -25,7 +25,6 @@ public:
     engine::Ref<engine::widgets::SpriteWidget> darkBackground;
     /// The object of the in-game view.
     engine::Ref<engine::Object> inGameView;
-    float pauseTime = 60;
 
     bool CanShowAd() const { return _canShowAd; }
     void SetCanShowAd(bool can) { _canShowAd = can; }

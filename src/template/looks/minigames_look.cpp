@@ -39,6 +39,7 @@ void BuildView(engine::Object& root) {
     close.raycastTarget = true;
     Text(close.GetObject(), "✕", {.at = {0, 4}, .size = {80, 80}, .depth = 6}, 64);
     view.btn_close = close.GetObject().AddComponent<engine::widgets::Button>();
+    view.btn_close->onClick.Subscribe(&view, &MinigamesView::OnCloseButtonClick);
     close.GetObject().AddComponent<engine::widgets::ButtonScale>();
     engine::Object& tap = Hint(root, "TapToPlay", view.tapToPlayText);
     TapHint(tap, {0, -20}, 3);

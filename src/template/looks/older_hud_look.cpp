@@ -5,11 +5,13 @@
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/tweeners.h"
 #include "template/hud/in_game_bonus_controller.h"
 #include "template/hud/in_game_reward_video_button.h"
 #include "template/hud/take_break_ad.h"
 #include "template/looks/kit.h"
+#include "template/looks/panel_kit.h"
 #include "template/looks/views.h"
 #include "template/widgets/ui_button_trigger.h"
 
@@ -27,6 +29,7 @@ constexpr float kBooster = 150;
 constexpr float kBadge = 64;
 /// How far off its resting place the booster button starts its slide.
 constexpr float kSlide = 240;
+constexpr int kBreakDepth = 50;
 
 engine::widgets::SpriteWidget& Badge(engine::Object& parent, const char* name, const std::string& glyph,
                                      Color color) {
@@ -70,7 +73,10 @@ void BuildRewardButton(engine::Object& root) {
 }
 
 void BuildTakeBreakAd(engine::Object& root) {
-    root.AddComponent<engine::widgets::Widget>().SetSize({848, 1812});
+    // A panel of its own above the HUD's widgets.
+    auto& layer = root.AddComponent<engine::widgets::Panel>();
+    layer.SetSize({848, 1812});
+    layer.depth = kBreakDepth;
     auto& brk = root.AddComponent<TakeBreakAd>();
     auto& dark = Sprite(root, "Dark", "white", {.depth = 0}, Color::Hex("10142B", 0.7f));
     dark.SetAnchor(&root, 0, 0, 0, 0);
@@ -80,11 +86,11 @@ void BuildTakeBreakAd(engine::Object& root) {
                           Color::Hex("27335C"));
     Text(ribbon.GetObject(), Tr("break_title"), {.at = {0, 4}, .size = {420, 90}, .depth = 4}, 60);
     Text(card.GetObject(), "☕", {.at = {0, 70}, .size = {220, 220}, .depth = 2}, 170);
-    brk.btn = Button(card.GetObject(), "Watch",
-                     {.place = {.at = {0, -170}, .size = {400, 124}, .depth = 4},
-                      .caption = Tr("break_watch"),
-                      .icon = "🎬",
-                      .color = Color::Hex("9B6BFF")});
+    brk.btn = ColouredButton(card.GetObject(), "Watch",
+                             {.place = {.at = {0, -170}, .size = {400, 124}, .depth = 4},
+                              .caption = Tr("break_watch"),
+                              .icon = "🎬",
+                              .color = Color::Hex("9B6BFF")});
     brk.SetAlpha(0);
 }
 

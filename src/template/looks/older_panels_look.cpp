@@ -12,6 +12,7 @@
 #include "progression/idle/idle_moneyitem_controller.h"
 #include "progression/staff/doctor_block_controller.h"
 #include "template/looks/kit.h"
+#include "template/looks/panel_kit.h"
 #include "template/looks/views.h"
 #include "template/panels/assistance_menu.h"
 #include "template/panels/idle_points_menu.h"
@@ -29,28 +30,11 @@ std::string Tr(std::string_view term) {
     return engine::Localization::Translate(term);
 }
 
-const Color kInk = Color::Hex("27335C");
-const Color kAdvert = Color::Hex("9B6BFF");
-const Color kGold = Color::Hex("FFB92E");
 const Color kTabIdle = Color::Hex("B8C2D9");
 constexpr int kHireBlocks = 4;
-constexpr glm::vec2 kStaffCard{740, 1060};
+constexpr glm::vec2 kStaffCard{740, 900};
 constexpr glm::vec2 kRow{660, 150};
-
-/// A glyph of the icon font, on a sprite that draws nothing itself.
-engine::Object& Glyph(engine::Object& parent, const std::string& glyph, const Place& place) {
-    auto& holder = Sprite(parent, "Glyph", "", place);
-    Text(holder.GetObject(), glyph, {.size = place.size, .depth = place.depth}, place.size.y * 0.8f);
-    return holder.GetObject();
-}
-
-/// Dark words on the cream card.
-engine::widgets::Label& Ink(engine::Object& parent, std::string text, const Place& place, float fontSize) {
-    auto& label = Text(parent, std::move(text), place, fontSize);
-    label.color = kInk;
-    label.outlineWidth = 0;
-    return label;
-}
+constexpr float kTabsY = 335, kFirstRowY = 200;
 
 /// The panel's card with its title ribbon and a close button that hides it.
 template <class P>
@@ -60,11 +44,12 @@ engine::Object& Card(engine::Object& root, P& panel, glm::vec2 size, const std::
     auto& ribbon = Sprite(card.GetObject(), "Title", "pill",
                           {.at = {0, size.y / 2}, .size = {460, 110}, .depth = 3}, kInk);
     Text(ribbon.GetObject(), title, {.at = {0, 4}, .size = {420, 90}, .depth = 4}, 60);
-    auto& close = Button(card.GetObject(), "Close",
-                         {.place = {.at = {size.x / 2 - 40, size.y / 2 - 20}, .size = {96, 96}, .depth = 5},
-                          .caption = "✕",
-                          .color = Color::Hex("FF6B6B"),
-                          .fontSize = 56});
+    auto& close =
+        ColouredButton(card.GetObject(), "Close",
+                       {.place = {.at = {size.x / 2 - 40, size.y / 2 - 20}, .size = {96, 96}, .depth = 5},
+                        .caption = "✕",
+                        .color = kCloseColor,
+                        .fontSize = 56});
     close.EventClick.Subscribe(&panel, [&panel] { panel.HidePanel(); });
     return card.GetObject();
 }
@@ -74,6 +59,7 @@ SpriteWidget& BlockButton(engine::Object& parent, const std::string& name, const
     auto& holder = Sprite(parent, name, "", place);
     auto& face =
         Sprite(holder.GetObject(), "Face", "button", {.size = place.size, .depth = place.depth}, color);
+    face.atlas = ButtonAtlas(color);
     face.raycastTarget = true;
     face.GetObject().AddComponent<engine::widgets::Button>();
     face.GetObject().AddComponent<engine::widgets::ButtonScale>();
@@ -82,11 +68,11 @@ SpriteWidget& BlockButton(engine::Object& parent, const std::string& name, const
 
 void HireBlock(engine::Object& tab, AssistanceMenu& menu, int id) {
     auto& card = Sprite(tab, fmt::format("Hire{}", id), "card",
-                        {.at = {0, 300 - id * (kRow.y + 24.f)}, .size = kRow, .depth = 2});
+                        {.at = {0, kFirstRowY - id * (kRow.y + 24.f)}, .size = kRow, .depth = 2});
     engine::Object& row = card.GetObject();
     auto& block = row.AddComponent<DoctorBlockController>();
     block._id = id;
-    Glyph(row, "🧑‍⚕️", {.at = {-kRow.x / 2 + 75, 0}, .size = {100, 100}, .depth = 3});
+    Glyph(row, "🩺", {.at = {-kRow.x / 2 + 75, 0}, .size = {100, 100}, .depth = 3});
     Ink(row, fmt::format("{} {}", Tr("hireMenu_assistant"), id + 1),
         {.at = {-95, 0}, .size = {250, 70}, .depth = 3}, 44);
 
@@ -98,7 +84,7 @@ void HireBlock(engine::Object& tab, AssistanceMenu& menu, int id) {
     buy.GetComponent<engine::widgets::Button>()->onClick.Subscribe(
         &block, &DoctorBlockController::OnBuyButtonPressed);
     auto& advert =
-        BlockButton(*unlocked, "Advert", {.at = {250, 0}, .size = {100, 100}, .depth = 4}, kAdvert);
+        BlockButton(*unlocked, "Advert", {.at = {250, 0}, .size = {100, 100}, .depth = 4}, kAdvertColor);
     Glyph(advert.GetObject(), "🎬", {.size = {64, 64}, .depth = 5});
     block._adButtonSprite = advert;
     advert.GetComponent<engine::widgets::Button>()->onClick.Subscribe(
@@ -124,19 +110,19 @@ struct OfferRow {
 };
 OfferRow UpgradeRow(engine::Object& tab, const std::string& name, const std::string& title, float y,
                     const std::string& doneText) {
-    auto& card = Sprite(tab, name, "card", {.at = {0, y}, .size = {kRow.x, 260}, .depth = 2});
+    auto& card = Sprite(tab, name, "card", {.at = {0, y}, .size = {kRow.x, 300}, .depth = 2});
     engine::Object& row = card.GetObject();
-    Ink(row, title, {.at = {0, 85}, .size = {560, 64}, .depth = 3}, 48);
+    Ink(row, title, {.at = {0, 100}, .size = {560, 64}, .depth = 3}, 48);
     OfferRow offer{};
     offer.cash =
         &Button(row, "Cash",
-                {.place = {.at = {-150, -50}, .size = {290, 110}, .depth = 4}, .icon = "💵", .fontSize = 46});
-    offer.advert = &Button(row, "Advert",
-                           {.place = {.at = {160, -50}, .size = {270, 110}, .depth = 4},
-                            .icon = "🎬",
-                            .color = kAdvert,
-                            .fontSize = 46});
-    auto& done = Sprite(row, "Done", "pill", {.at = {0, -50}, .size = {300, 100}, .depth = 4}, kGold);
+                {.place = {.at = {-150, -70}, .size = {290, 110}, .depth = 4}, .icon = "💵", .fontSize = 46});
+    offer.advert = &ColouredButton(row, "Advert",
+                                   {.place = {.at = {160, -70}, .size = {270, 110}, .depth = 4},
+                                    .icon = "🎬",
+                                    .color = kAdvertColor,
+                                    .fontSize = 46});
+    auto& done = Sprite(row, "Done", "pill", {.at = {0, -70}, .size = {300, 100}, .depth = 4}, kGoldColor);
     Text(done.GetObject(), doneText, {.size = {260, 80}, .depth = 5}, 52);
     offer.done = &done.GetObject();
     return offer;
@@ -150,7 +136,7 @@ void BuildAssistanceMenu(engine::Object& root) {
     menu._activeTabSpriteIndex = 3;
     menu._unactiveTabSpriteIndex = 2;
     const auto tab = [&](const char* name, const std::string& caption, float x) -> SpriteWidget& {
-        auto& face = Sprite(card, name, "pill", {.at = {x, 400}, .size = {320, 96}, .depth = 2}, kTabIdle);
+        auto& face = Sprite(card, name, "pill", {.at = {x, kTabsY}, .size = {320, 96}, .depth = 2}, kTabIdle);
         face.raycastTarget = true;
         face.GetObject().AddComponent<UIButtonTrigger>();
         Text(face.GetObject(), caption, {.at = {0, 4}, .size = {280, 70}, .depth = 4}, 48);
@@ -164,12 +150,12 @@ void BuildAssistanceMenu(engine::Object& root) {
     menu._buyTab = hire;
 
     engine::Object* upgrade = card.CreateChild("UpgradeTab");
-    OfferRow speed = UpgradeRow(*upgrade, "Speed", Tr("hireMenu_speed"), 170, Tr("upgrMenu_max"));
+    OfferRow speed = UpgradeRow(*upgrade, "Speed", Tr("hireMenu_speed"), 130, Tr("upgrMenu_max"));
     engine::Object& speedRow = *speed.done->Parent();
     menu._currentUpgradeSpeedLevelText =
-        Ink(speedRow, "", {.at = {-150, 20}, .size = {160, 56}, .depth = 3}, 40);
-    menu._upgradeSpeedArrowIcon = &Glyph(speedRow, "➡️", {.at = {0, 20}, .size = {56, 56}, .depth = 3});
-    menu._nextUpgradeSpeedLevelText = Ink(speedRow, "", {.at = {150, 20}, .size = {160, 56}, .depth = 3}, 40);
+        Ink(speedRow, "", {.at = {-150, 30}, .size = {160, 56}, .depth = 3}, 40);
+    menu._upgradeSpeedArrowIcon = &Glyph(speedRow, "➡️", {.at = {0, 30}, .size = {56, 56}, .depth = 3});
+    menu._nextUpgradeSpeedLevelText = Ink(speedRow, "", {.at = {150, 30}, .size = {160, 56}, .depth = 3}, 40);
     menu._moneyUpgradeSpeedLevelButton = speed.cash;
     menu._adUpgradeSpeedLevelButton = speed.advert;
     menu._upgradeSpeedCostText = speed.cash->label;
@@ -177,7 +163,7 @@ void BuildAssistanceMenu(engine::Object& root) {
     menu._upgradeSpeedMaxButtons = {&speed.cash->GetObject(), &speed.advert->GetObject()};
     menu._upgradeSpeedMaxIcon = speed.done;
 
-    OfferRow collect = UpgradeRow(*upgrade, "Collect", Tr("hireMenu_collect"), -140, "✔");
+    OfferRow collect = UpgradeRow(*upgrade, "Collect", Tr("hireMenu_collect"), -210, "✔");
     menu._moneyTakeMoneyButton = collect.cash;
     menu._adUpgradeTakeMoneyButton = collect.advert;
     menu._takeMoneyUpgradeCostText = collect.cash->label;
@@ -192,7 +178,7 @@ void BuildIdlePointsMenu(engine::Object& root) {
     auto& menu = root.AddComponent<IdlePointsMenu>();
     engine::Object& card = Card(root, menu, {700, 660}, Tr("idlePointMenu_title"));
     auto icons = std::make_shared<engine::widgets::Atlas>(*KitAtlas());
-    icons->Shape("Idle", kGold, 500, 8, Color::Hex("D9901E"));
+    icons->Shape("Idle", kGoldColor, 500, 8, Color::Hex("D9901E"));
     auto& icon = Sprite(card, "Icon", "Idle", {.at = {0, 150}, .size = {200, 200}, .depth = 2});
     icon.atlas = icons;
     Glyph(icon.GetObject(), "💰", {.size = {130, 130}, .depth = 3});
@@ -204,14 +190,14 @@ void BuildIdlePointsMenu(engine::Object& root) {
     auto& advert = Button(card, "Advert",
                           {.place = {.at = {160, -170}, .size = {270, 120}, .depth = 4},
                            .icon = "🎬",
-                           .color = kAdvert,
+                           .color = kAdvertColor,
                            .fontSize = 50});
     menu._moneyUpgradeSpeedLevelButton = cash;
     menu._adUpgradeSpeedLevelButton = advert;
     menu._upgradeSpeedCostText = cash.label;
     menu._upgradeSpeedAdText = advert.label;
     menu._upgradeLevelButtons = {&cash.GetObject(), &advert.GetObject()};
-    auto& top = Sprite(card, "Top", "pill", {.at = {0, -170}, .size = {320, 110}, .depth = 4}, kGold);
+    auto& top = Sprite(card, "Top", "pill", {.at = {0, -170}, .size = {320, 110}, .depth = 4}, kGoldColor);
     Text(top.GetObject(), "⭐ " + Tr("idlePointMenu_max"), {.size = {280, 86}, .depth = 5}, 56);
     menu._upgradeSpeedMaxIcon = top.GetObject();
     top.GetObject().SetActive(false);
@@ -223,11 +209,11 @@ void BuildVIPCaseMenu(engine::Object& root) {
     Glyph(card, "💼", {.at = {-20, 120}, .size = {200, 200}, .depth = 2});
     Glyph(card, "💵", {.at = {90, 70}, .size = {100, 100}, .depth = 3});
     menu._rewardAdText = Ink(card, "", {.at = {0, -60}, .size = {540, 90}, .depth = 2}, 60);
-    menu._adButton = Button(card, "Advert",
-                            {.place = {.at = {0, -200}, .size = {400, 124}, .depth = 4},
-                             .caption = Tr("moneyCase_take"),
-                             .icon = "🎬",
-                             .color = kAdvert});
+    menu._adButton = ColouredButton(card, "Advert",
+                                    {.place = {.at = {0, -200}, .size = {400, 124}, .depth = 4},
+                                     .caption = Tr("moneyCase_take"),
+                                     .icon = "🎬",
+                                     .color = kAdvertColor});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ void RegisterTemplates(engine::Resources& resources) {
     RegisterDebriefingView(resources);
     RegisterOlderPanels(resources);
     RegisterHudWidgets(resources);
+    RegisterShopPanels(resources);
     RegisterMinigamesView(resources);
     RegisterGameOverView(resources);
     RegisterTransitionView(resources);

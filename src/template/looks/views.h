@@ -12,6 +12,8 @@ namespace Kelvane::looks {
 inline constexpr const char* kAssistanceMenuPath = "UI/InGameView/AssistanceMenu";
 inline constexpr const char* kIdlePointsMenuPath = "UI/InGameView/IdlePointsMenu";
 inline constexpr const char* kVIPCaseMenuPath = "UI/InGameView/VIPCaseMenu";
+inline constexpr const char* kUpgradesShopMenuPath = "UI/InGameView/UpgradesShopMenu";
+inline constexpr const char* kSkinShopMenuPath = "UI/InGameView/SkinShopMenu";
 inline constexpr const char* kBoosterButtonPath = "UI/InGameView/BoosterButton";
 inline constexpr const char* kRewardButtonPath = "UI/InGameView/RewardButton";
 inline constexpr const char* kTakeBreakAdPath = "UI/InGameView/TakeBreakAd";
@@ -29,6 +31,7 @@ void RegisterInGameView(engine::Resources& resources);
 void RegisterDebriefingView(engine::Resources& resources);
 void RegisterOlderPanels(engine::Resources& resources);
 void RegisterHudWidgets(engine::Resources& resources);
+void RegisterShopPanels(engine::Resources& resources);
 void RegisterMinigamesView(engine::Resources& resources);
 void RegisterGameOverView(engine::Resources& resources);
 void RegisterTransitionView(engine::Resources& resources);

@@ -14,7 +14,6 @@ void MinigamesView::Awake() {
     UIElement::Awake();
     Zelmora::Inject::ZelInject::Inject(*this);
     resizeScreenHandler->OnResizeEvent(this, [this](glm::vec2, float) { UpdateVisual(); });
-    if (btn_close) btn_close->onClick.Subscribe(this, &MinigamesView::OnCloseButtonClick);
 }
 
 void MinigamesView::CloseTutors() {

@@ -16,6 +16,7 @@ class MinigamesView : public UIElement {
 public:
     engine::Event<> onCloseButtonClick;
     // Set by the scene.
+    /// Its click is wired to OnCloseButtonClick by the view's template.
     engine::Ref<engine::widgets::Button> btn_close;
     /// The hand hints' objects: the tapping hand and the dragging hand.
     engine::Ref<engine::Object> tutorialTapToPlay, tutorialDragToMove;

@@ -101,7 +101,7 @@ void AssistanceMenu::OnUpgradeSpeedBought(bool fromAd) {
                          [room, roomName] {
                              if (room) staff_upgrades::GrantSpeedLevel(*room, roomName);
                          },
-                     .notReady = [] { ShowLiveNotify("notify_advNotReady"); },
+                     .notReadyText = engine::Localization::Translate("notify_advNotReady"),
                      .finished =
                          [self] {
                              if (self) self->UpdateTexts();
@@ -120,7 +120,7 @@ void AssistanceMenu::OnTakeMoneyBought(bool fromAd) {
         OfferReward({.ticketPlace = kTakeMoneyTicketPlace,
                      .advertPlace = kTakeMoneyAdvertPlace,
                      .grant = [reward] { PayRewardedCash(reward); },
-                     .notReady = [] { ShowLiveNotify("notify_advNotReady"); },
+                     .notReadyText = engine::Localization::Translate("notify_advNotReady"),
                      .finished =
                          [self] {
                              if (self) self->UpdateTexts();

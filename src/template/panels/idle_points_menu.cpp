@@ -41,7 +41,7 @@ void IdlePointsMenu::OnUpgradeLevelBought(bool fromAd) {
         OfferReward({.ticketPlace = kTicketPlace,
                      .advertPlace = kAdvertPlace,
                      .grant = [reward] { PayRewardedCash(reward); },
-                     .notReady = [] { ShowLiveNotify("notify_advNotReady"); },
+                     .notReadyText = engine::Localization::Translate("notify_advNotReady"),
                      .finished =
                          [self] {
                              if (self) self->UpdateTexts();

@@ -1,10 +1,7 @@
 #include "template/panels/older_panel.h"
 
-#include "engine/canvas/localization.h"
 #include "engine/scene/object.h"
 #include "template/widgets/tween_extensions.h"
-#include "ui/overlays/live_overlays.h"
-#include "ui/screens/tkgui.h"
 
 namespace Kelvane {
 
@@ -51,11 +48,6 @@ void OlderPanel::SetTouchable(bool touchable) {
             widget->raycastTarget = false;
             _touchTargets.emplace_back(widget);
         }
-}
-
-void ShowLiveNotify(const std::string& term) {
-    if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i())
-        screens->ShowUI<NotifyOverlay>().SetText(engine::Localization::Translate(term));
 }
 
 }  // namespace Kelvane

@@ -38,7 +38,4 @@ private:
     std::vector<engine::Ref<engine::widgets::Widget>> _touchTargets;
 };
 
-/// The game's own toast with the translation of the term, as the live screens show it.
-void ShowLiveNotify(const std::string& term);
-
 }  // namespace Kelvane
