@@ -21,6 +21,8 @@
 #include "template/looks/kit.h"
 #include "template/looks/views.h"
 #include "template/panels/older_panel.h"
+#include "template/shops/skin_shop_menu.h"
+#include "template/shops/upgrades_shop_menu.h"
 
 namespace Kelvane::looks {
 
@@ -36,14 +38,6 @@ constexpr float kBadge = 96;
 /// The older panels stand in front of the HUD's buttons, and the break window in front of the dimming.
 constexpr int kPanelsDepth = 25;
 constexpr int kBreakDepth = 40;
-
-/// An empty object where a widget made elsewhere sits, at a point of the content.
-engine::Ref<engine::Object> Slot(engine::Object& parent, std::string name, glm::vec2 at, glm::vec2 size) {
-    engine::Object* slot = parent.CreateChild(std::move(name));
-    slot->SetLocalPosition({at, 0});
-    slot->AddComponent<engine::widgets::Widget>().SetSize(size);
-    return slot;
-}
 
 /// A widget of its own template where the HUD keeps its slot.
 engine::Object& Part(engine::Object& parent, const char* path, std::string name, glm::vec2 at) {
@@ -66,15 +60,21 @@ engine::Object& Layer(engine::Object& parent, std::string name, int depth) {
 /// A window kept at alpha 0 between its showings takes no touch while it cannot be seen.
 struct TouchableWhileSeen : engine::Behaviour {
     engine::Ref<Kelvane::UIElement> window;
-    std::vector<engine::Ref<engine::widgets::Widget>> targets;
 
 private:
+    /// Every touch target of the window as it stands once awake, whose buttons have taken their targets.
+    void Start() override {
+        for (auto* widget : GetObject().GetComponentsInChildren<engine::widgets::Widget>(true))
+            if (widget->raycastTarget) targets.emplace_back(widget);
+    }
     void LateUpdate() override {
         if (!window) return;
         const bool seen = window->Alpha() > 0.01f;
         for (const auto& target : targets)
             if (target) target->raycastTarget = seen;
     }
+
+    std::vector<engine::Ref<engine::widgets::Widget>> targets;
 };
 
 /// What the HUD asks of an older panel or of the reward button on its slot: that it hide.
@@ -86,12 +86,16 @@ struct HidesWithTheHud : engine::Behaviour, Kelvane::IHudPanel {
     }
 };
 
+/// The panel on a layer of its own in front of the HUD's buttons; the layer is its slot.
 template <class P>
 engine::Ref<engine::Object> PanelPart(engine::Object& parent, const char* path, std::string name,
                                       glm::vec2 at) {
-    engine::Object& part = Part(parent, path, std::move(name), at);
-    part.AddComponent<HidesWithTheHud<P>>().panel = part.GetComponent<P>();
-    return &part;
+    engine::Object& layer = Layer(parent, name + "Layer", kPanelsDepth);
+    engine::Object& part = Part(layer, path, std::move(name), at);
+    P* panel = part.GetComponent<P>();
+    layer.AddComponent<HidesWithTheHud<P>>().panel = panel;
+    part.AddComponent<TouchableWhileSeen>().window = panel;
+    return &layer;
 }
 
 /// The booster button as the HUD knows it: by its booster's name.
@@ -182,8 +186,9 @@ void BuildView(engine::Object& root) {
     view.idlePointsMenu =
         PanelPart<Kelvane::OlderPanel>(*content, kIdlePointsMenuPath, "IdlePointsMenu", {0, 0});
     view.vipCaseMenu = PanelPart<Kelvane::OlderPanel>(*content, kVIPCaseMenuPath, "VIPCaseMenu", {0, 0});
-    view.upgradesShopMenu = Slot(*content, "UpgradesShopMenu", {0, 0}, kViewSize);
-    view.skinShopMenu = Slot(*content, "SkinShopMenu", {0, 0}, kViewSize);
+    view.upgradesShopMenu =
+        PanelPart<Kelvane::UpgradesShopMenu>(*content, kUpgradesShopMenuPath, "UpgradesShopMenu", {0, 0});
+    view.skinShopMenu = PanelPart<Kelvane::SkinShopMenu>(*content, kSkinShopMenuPath, "SkinShopMenu", {0, 0});
     auto& dark = Sprite(root, "DarkBackground", "white", {.depth = 30}, Color::Hex("10142B"));
     dark.SetAnchor(&root, 0, 0, 0, 0);
     dark.SetAlpha(0);
@@ -193,10 +198,7 @@ void BuildView(engine::Object& root) {
         Part(Layer(root, "TakeBreakAdLayer", kBreakDepth), kTakeBreakAdPath, "TakeBreakAd", {0, 0});
     auto& window = *breakAd.GetComponent<Kelvane::TakeBreakAd>();
     window.inGameView = &root;
-    auto& touchable = breakAd.AddComponent<TouchableWhileSeen>();
-    touchable.window = window;
-    for (auto* widget : breakAd.GetComponentsInChildren<engine::widgets::Widget>(true))
-        if (widget->raycastTarget) touchable.targets.emplace_back(widget);
+    breakAd.AddComponent<TouchableWhileSeen>().window = window;
     root.AddComponent<DimsForABreak>().view = view;
     view.takeBreakAd = &breakAd;
 }
