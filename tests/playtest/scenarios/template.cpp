@@ -26,6 +26,8 @@
 #include "playtest/runner_levels.h"
 #include "playtest/template_host.h"
 #include "progression/idle/idle_moneyitem_controller.h"
+#include "progression/shops/player_shop_item.h"
+#include "progression/shops/player_shops_manager.h"
 #include "shell/level/level_manager.h"
 #include "shell/parameters/game_parameters_hub.h"
 #include "shell/save/save_box_loader.h"
@@ -55,6 +57,9 @@
 #include "template/settings/settings_controller.h"
 #include "template/settings/settings_toggle.h"
 #include "template/settings/settings_view.h"
+#include "template/shops/shop_block_controller.h"
+#include "template/shops/skin_shop_menu.h"
+#include "template/shops/upgrades_shop_menu.h"
 #include "template/touch_stick/touch_stick_controller.h"
 #include "template/transition/level_flow.h"
 #include "template/widgets/ui_button_trigger.h"
@@ -437,6 +442,49 @@ void MoneyCasePanel(Playtest& play) {
     play.Check("money-case panel: it closes", play.WaitFor([&] { return !panel.IsShown(); }, 1));
 }
 
+void ShopPanels(Playtest& play) {
+    auto hud = FindController<Kelvane::InGameController>();
+    auto& upgrades = *hud->View()->upgradesShopMenu->GetComponentInChildren<Kelvane::UpgradesShopMenu>();
+    PlayerShopsManager& shops = *testing_support::AllInScenes<PlayerShopsManager>(play.World(), true).front();
+    upgrades.Show("Trauma");
+    play.Check("upgrade shop panel: it opens", play.WaitFor([&] { return PanelIn(upgrades); }, 1));
+    play.Shot("upgrade-shop-panel");
+    Kelvane::ShopBlockController& entry = *upgrades._shopBlocks.front();
+    PlayerShopItem& item = *shops.GetItem(entry.ID(), ShopType::Upgrade);
+    const int level = item.currentLevel;
+    const int money = PlayerMoney::Money();
+    const int price = item.CurrentCost();
+    play.Check(
+        "upgrade shop panel: the first upgrade is bought for cash",
+        TapNamed(play, entry.GetObject(), "Buy") && item.currentLevel == level + 1 &&
+            PlayerMoney::Money() == money - price,
+        fmt::format("level {} -> {}, money {} -> {}", level, item.currentLevel, money, PlayerMoney::Money()));
+    play.Check("upgrade shop panel: close is tapped", TapNamed(play, upgrades.GetObject(), "Close"));
+    play.Check("upgrade shop panel: it goes", play.WaitFor([&] { return !upgrades.IsShown(); }, 1));
+
+    auto& skins = *hud->View()->skinShopMenu->GetComponentInChildren<Kelvane::SkinShopMenu>();
+    const auto owned = [&] {
+        int count = 0;
+        for (const auto& block : skins.items)
+            if (PlayerShopItem* skin = shops.GetItem(block->ID(), ShopType::Skin);
+                skin && skin->currentLevel > 0)
+                ++count;
+        return count;
+    };
+    skins.Show("Trauma");
+    play.Check("skin shop panel: it opens", play.WaitFor([&] { return skins.Alpha() > 0.99f; }, 1));
+    const int before = owned();
+    playtest::AdvertReady(play);
+    play.Check("skin shop panel: unlock is tapped", TapNamed(play, skins.GetObject(), "Unlock"));
+    play.Check("skin shop panel: the advert pays", playtest::WatchAdvert(play));
+    play.Frames(30);
+    play.Shot("skin-shop-panel");
+    play.Check("skin shop panel: a skin more is owned", owned() == before + 1,
+               fmt::format("{} -> {}", before, owned()));
+    play.Check("skin shop panel: close is tapped", TapNamed(play, skins.GetObject(), "Close"));
+    play.Check("skin shop panel: it goes", play.WaitFor([&] { return skins.Alpha() < 0.01f; }, 1));
+}
+
 /// A hand hint comes when asked and moves its hand, and the next touch of the stick puts it away.
 void HandHint(Playtest& play, const std::string& kind, void (Kelvane::MinigamesConroller::*ask)(),
               engine::Object& hint, engine::Object& hand) {
@@ -558,6 +606,7 @@ void Template(Playtest& play) {
     StaffPanel(play);
     IdlePanel(play);
     MoneyCasePanel(play);
+    ShopPanels(play);
     Hints(play);
     Buttons(play);
     BreakAdvert(play);
