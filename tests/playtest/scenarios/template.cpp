@@ -560,6 +560,7 @@ void BreakAdvert(Playtest& play) {
     play.Check("break advert: after the gap the HUD dims for it",
                hidden && hud->View()->content->Alpha() < 0.01f);
     const bool up = play.WaitFor([] { return engine::device::Device::Adverts().Showing() != nullptr; }, 3);
+    play.Frames(20);
     play.Shot("break-advert");
     play.Check("break advert: the interstitial shows and is closed", up && playtest::CloseInterstitial(play));
     play.Frames(30);
