@@ -236,7 +236,6 @@ void Debriefing(Playtest& play, const std::string& what, bool byAdvert, const st
     Kelvane::DebriefingView* view = screen->View();
     const Kelvane::SaveBox before = Profile();
     play.Check(what + ": the level-complete screen comes", play.WaitFor([&] { return In(view); }, 3));
-    const float cashBefore = hud->Cash();
     int reward = 50;
     if (byAdvert) {
         playtest::AdvertReady(play);
@@ -260,9 +259,9 @@ void Debriefing(Playtest& play, const std::string& what, bool byAdvert, const st
     play.Check(what + ": the profile moves on a level",
                MovedOn(play, before, after) && after.displayLevelIndex == before.displayLevelIndex + 1,
                fmt::format("index {} -> {}, {}", before.levelIndex, after.levelIndex, CurrentLevel(play)));
+    // The counter starts from the profile's coins and each coin that lands adds ten.
     play.Check(what + ": a coin lands in the HUD's counter for every ten",
-               hud->Cash() == cashBefore - cashBefore + before.coins + 10 * (reward / 10),
-               fmt::format("{}", hud->Cash()));
+               hud->Cash() == before.coins + 10 * (reward / 10), fmt::format("{}", hud->Cash()));
 }
 
 /// The game-over screen after a loss: skipped for a rewarded advert, or restarted once its button shows.
