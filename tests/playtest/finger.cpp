@@ -7,6 +7,7 @@
 #include "engine/device/local_adverts.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/widget.h"
 #include "playtest/probe.h"
 #include "services/ads/ad_rewarded.h"
 #include "services/ads/ad_wrapper.h"
@@ -78,6 +79,15 @@ bool TapOn(Playtest& play, const std::string& screenClass, const std::string& pa
     if (!screen || !screen->ActiveSelf()) return false;
     engine::Object* element = ShownUnder(*screen, path);
     return element && TapElement(play, *element);
+}
+
+bool TapWidget(Playtest& play, const engine::widgets::Widget& widget) {
+    if (!widget.GetObject().ActiveInHierarchy()) return false;
+    const glm::vec2 centre = widget.ScreenPosition();
+    const glm::vec2 screen = play.ScreenSize();
+    if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y) return false;
+    play.Tap(centre);
+    return true;
 }
 
 glm::vec2 OnScreen(glm::vec3 at) {

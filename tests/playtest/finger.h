@@ -10,7 +10,10 @@
 
 namespace engine {
 class Object;
+namespace widgets {
+class Widget;
 }
+}  // namespace engine
 
 namespace playtest {
 
@@ -23,6 +26,9 @@ engine::Object* ShownUnder(engine::Object& root, const std::string& path);
 bool TapElement(Playtest& play, engine::Object& element);
 /// Taps the named element of that screen; false when the screen or the element is not shown.
 bool TapOn(Playtest& play, const std::string& screenClass, const std::string& path);
+/// Taps the middle of a widget of the second interface as drawn; false when it is not shown or off the
+/// screen.
+bool TapWidget(Playtest& play, const engine::widgets::Widget& widget);
 /// Taps where that point of the world shows on the screen; false when it is off the screen.
 bool TapWorld(Playtest& play, glm::vec3 at);
 glm::vec2 OnScreen(glm::vec3 at);

@@ -17,6 +17,17 @@
 
 namespace testing_support {
 
+/// The live HUD under the screen manager's object, its counters in place.
+inline InGameScreen& BuildTestHud(engine::Object& ui) {
+    engine::Object* hudObject = ui.CreateChild("Hud");
+    auto& hud = hudObject->AddComponent<InGameScreen>();
+    hud.uIEntity = Torvik::UI::UIEntity::Level;
+    hud._cashText = &hudObject->CreateChild("Cash")->AddComponent<engine::Text>();
+    hud._keysText = &hudObject->CreateChild("Keys")->AddComponent<engine::Text>();
+    hud._ticketsText = &hudObject->CreateChild("Tickets")->AddComponent<engine::Text>();
+    return hud;
+}
+
 /// Returns the HUD, its counters in place.
 inline InGameScreen& BuildTestShell(engine::Scene& shell, const std::vector<std::string>& levelScenes) {
     using Torvik::UI::UIEntity;
@@ -37,12 +48,7 @@ inline InGameScreen& BuildTestShell(engine::Scene& shell, const std::vector<std:
     ui->AddComponent<Torvik::UI::TKGUI>();
     ui->CreateChild("Loading")->AddComponent<LoadingOverlay>().uIEntity = UIEntity::Loading;
     ui->CreateChild("Lobby")->AddComponent<LobbyOverlay>().uIEntity = UIEntity::MainMenu;
-    engine::Object* hudObject = ui->CreateChild("Hud");
-    auto& hud = hudObject->AddComponent<InGameScreen>();
-    hud.uIEntity = UIEntity::Level;
-    hud._cashText = &hudObject->CreateChild("Cash")->AddComponent<engine::Text>();
-    hud._keysText = &hudObject->CreateChild("Keys")->AddComponent<engine::Text>();
-    hud._ticketsText = &hudObject->CreateChild("Tickets")->AddComponent<engine::Text>();
+    InGameScreen& hud = BuildTestHud(*ui);
     engine::Object* stickObject = ui->CreateChild("Stick");
     auto& stick = stickObject->AddComponent<JoystickOverlay>();
     stick.uIEntity = UIEntity::Other;

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         Kelvane::looks::RegisterTemplates(world->GetResources());
-        auto container = std::make_shared<Zelmora::Inject::ZelInjectContainer>();
+        container = std::make_shared<Zelmora::Inject::ZelInjectContainer>();
         Zelmora::Inject::ZelInject::SetInjector(container);
         engine::Object* bootstrapper = scene->CreateRoot("Game");
         bootstrapper->SetActive(false);
@@ -60,6 +60,7 @@ protected:
     void TapOn(const engine::widgets::Widget& widget) { Tap(root->FromScreen(widget.ScreenPosition())); }
 
     Kelvane::Game* game = nullptr;
+    std::shared_ptr<Zelmora::Inject::ZelInjectContainer> container;
     std::shared_ptr<Kelvane::Menu> menu;
 };
 

@@ -10,6 +10,8 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/ui_root.h"
+#include "framework/screen/resize_screen_handler.h"
 #include "hospital/config/costs_config.h"
 #include "hospital/config/game_configs.h"
 #include "hospital/config/game_level_config.h"
@@ -43,12 +45,17 @@ GameConfigs& AddEconomy(engine::Scene& shell, const engine::Resources& resources
 
 void BuildShell(engine::World& world, bool verbose) {
     world.Scenes().CreateScene("Shell", [&world, verbose](engine::Scene& shell) {
+        // The retained-mode UI root, of the interface's height; the game's own screens are canvases, so it
+        // stays empty until a second interface is hosted over it. It comes first, so that the screen-size
+        // watcher finds it as it wakes.
+        shell.CreateRoot("UI Root")->AddComponent<engine::widgets::UiRoot>();
         engine::Object* game = shell.CreateRoot("Game");
         auto& bootstrapper = game->AddComponent<Kelvane::Game>();
         bootstrapper.verbosity = verbose ? Verbosity::Verbose : Verbosity::None;
         bootstrapper.stripHtmlTags = true;  // the console shows plain text
         game->AddComponent<LevelLoader>();
         auto& levels = game->AddComponent<LevelManager>();
+        game->AddComponent<Kelvane::ResizeScreenHandler>();
         levels.levelsPreset = world.GetResources().Load<LevelsPreset>("Levels");
         BuildServices(shell, *world.GetResources().Load<ServiceSettings>(kServiceSettings));
         bootstrapper.gameConfigs = &AddEconomy(shell, world.GetResources());

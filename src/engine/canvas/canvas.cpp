@@ -345,6 +345,10 @@ bool CanvasSystem::IsCovered(glm::vec2 screen) const {
 
 std::vector<CanvasHit> CanvasSystem::Raycast(glm::vec2 screen) const {
     if (IsCovered(screen)) return {};
+    return RaycastCanvases(screen);
+}
+
+std::vector<CanvasHit> CanvasSystem::RaycastCanvases(glm::vec2 screen) const {
     // Screen canvases lie over world ones; within them the later drawn is on top.
     struct Found {
         const Target* target;

@@ -88,6 +88,8 @@ public:
     const std::vector<CanvasDrawList>& BuildDrawLists();
     /// Topmost first; stops after the first element that does not let touches through.
     std::vector<CanvasHit> Raycast(glm::vec2 screen) const;
+    /// The same, as if no other interface lay over the canvases.
+    std::vector<CanvasHit> RaycastCanvases(glm::vec2 screen) const;
 
     /// Another interface that draws through the same renderer and shares the text bitmaps: it appends its
     /// lists after the canvases' at every drawing, for the rest of the run.

@@ -153,6 +153,20 @@ std::vector<Widget*> WidgetSystem::DrawOrder() {
     return order;
 }
 
+bool WidgetSystem::ScreenCanvasAbove(glm::vec2 screen, int order) {
+    CanvasSystem& canvases = CanvasSystem::Get();
+    // The canvases' targets as they stand this frame: the canvases' own input may not have laid them out yet.
+    const int64_t frame = World::Current().FrameCount();
+    if (frame != _canvasLayoutFrame) {
+        _canvasLayoutFrame = frame;
+        canvases.UpdateLayout();
+    }
+    for (const CanvasHit& hit : canvases.RaycastCanvases(screen))
+        if (!hit.passThrough && hit.canvas && hit.canvas->renderMode == RenderMode::ScreenSpace)
+            return hit.canvas->sortingOrder > order;
+    return false;
+}
+
 Widget* WidgetSystem::Raycast(glm::vec2 screen) {
     // Later roots, and later widgets of a root, lie on top.
     std::vector<Ref<UiRoot>> roots;
@@ -170,7 +184,8 @@ Widget* WidgetSystem::Raycast(glm::vec2 screen) {
                 screen.y > it->clip.w)
                 continue;
             const glm::vec2 local = glm::vec2(glm::inverse(it->matrix) * glm::vec4(screen, 0, 1));
-            if (w->LocalRect().Contains(local)) return w;
+            if (w->LocalRect().Contains(local))
+                return ScreenCanvasAbove(screen, (*r)->sortingOrder) ? nullptr : w;
         }
     }
     return nullptr;

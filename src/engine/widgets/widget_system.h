@@ -20,7 +20,8 @@ public:
 
     /// Anchors every widget of every active root, parents before children.
     void Layout();
-    /// The topmost widget that pointers find under a screen point, or null.
+    /// The topmost widget that pointers find under a screen point, or null; a screen canvas drawn above its
+    /// root that holds the point takes it.
     Widget* Raycast(glm::vec2 screen);
     /// The widgets of every active root in drawing order.
     std::vector<Widget*> DrawOrder();
@@ -56,6 +57,9 @@ private:
         bool seen = false;
     };
 
+    /// Whether the topmost screen canvas at the point that holds it is drawn above a root of that order,
+    /// which then yields the point to it.
+    bool ScreenCanvasAbove(glm::vec2 screen, int order);
     /// The items of one root, sorted for drawing.
     std::vector<Item> Collect(UiRoot& root);
     void Release(Press& press, bool click);
@@ -63,6 +67,7 @@ private:
     std::vector<Ref<UiRoot>> _roots;
     std::vector<Press> _presses;
     bool _hooked = false;
+    int64_t _canvasLayoutFrame = -1;
 };
 
 }  // namespace engine::widgets

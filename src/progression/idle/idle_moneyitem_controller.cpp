@@ -14,7 +14,9 @@
 #include "hospital/wallet/player_money.h"
 #include "hospital/zones/takeable_item_trigger_zone.h"
 #include "progression/idle/idle_station_overlay.h"
+#include "progression/staff/assistants_shop_overlay.h"
 #include "services/analytics/resource_events_manager.h"
+#include "services/analytics/stats_wrapper.h"
 #include "shell/level/level_link_hub.h"
 #include "ui/screens/tkgui.h"
 
@@ -128,6 +130,16 @@ void IdleMoneyitemController::UpdateLevel() {
     ReloadLevelData();
     if (SaveKeys* keys = _saveKeys.Get()) keys->SaveFirstKey(_currUpgradeLevel);
     RedrawCount();
+}
+
+bool IdleMoneyitemController::BuyLevel() {
+    const int price = CurrentUpgradeCost();
+    if (!CanUpgradeLevel() || !PlayerMoney::TrySpendMoney(price)) return false;
+    ResourceEventsManager::OnUnlockUpgradeIdlePoint(price);
+    UpdateLevel();
+    Kelvane::StatsWrapper::Track(Kelvane::TrackId::IdleUpgrade, "sector",
+                                 std::to_string(SectorIndexOf(_roomName)));
+    return true;
 }
 
 void IdleMoneyitemController::OpenMenu() {

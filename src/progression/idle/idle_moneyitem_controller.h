@@ -48,6 +48,9 @@ public:
     void TryTakeItemByPlayer() { TryTakeItem(true); }
     void TryTakeItem(bool invokeByPlayer);
     void UpdateLevel();
+    /// The next level for its price, reported; false at the top level or when the wallet is short. Every
+    /// window of the station buys through here.
+    bool BuyLevel();
     /// Wired to the station's button: shows the station window for this station.
     void OpenMenu();
     /// Takes the economy's prices again, after a change of its cost multiplier.

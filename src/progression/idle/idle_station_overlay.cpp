@@ -72,13 +72,7 @@ void IdleStationOverlay::OnUpgradeLevelBought(bool fromAd) {
     IdleMoneyitemController* station = _activeIdlePoint.Get();
     if (!station) return;
     if (!fromAd) {
-        const int price = station->CurrentUpgradeCost();
-        if (station->CanUpgradeLevel() && PlayerMoney::TrySpendMoney(price)) {
-            ResourceEventsManager::OnUnlockUpgradeIdlePoint(price);
-            station->UpdateLevel();
-            Kelvane::StatsWrapper::Track(Kelvane::TrackId::IdleUpgrade, "sector",
-                                         std::to_string(SectorIndexOf(station->RoomName())));
-        }
+        station->BuyLevel();
         UpdateTexts();
         return;
     }
@@ -88,11 +82,7 @@ void IdleStationOverlay::OnUpgradeLevelBought(bool fromAd) {
     const engine::Ref<IdleStationOverlay> self(this);
     OfferReward({.ticketPlace = kRewardedPlace,
                  .advertPlace = kRewardedPlace,
-                 .grant =
-                     [reward] {
-                         PlayerMoney::AddMoney(reward);
-                         ResourceEventsManager::RewardOnRV(reward);
-                     },
+                 .grant = [reward] { PayRewardedCash(reward); },
                  .notReadyText = engine::Localization::Translate("notify_advNotReady"),
                  .finished =
                      [self] {

@@ -15,11 +15,17 @@
 
 namespace {
 using engine::Localization;
+}  // namespace
 
-std::string LevelLabel(const std::string& level) {
+std::string ShopLevelLabel(const std::string& level) {
     return Localization::Translate("upgrMenu_lvl") + " " + level;
 }
-}  // namespace
+
+std::string ShopPriceText(int cost) {
+    if (cost == 0) return Localization::Translate("shopBlockController_free");
+    if (cost == INT_MAX) return Localization::Translate("shopBlockController_max");
+    return std::to_string(cost);
+}
 
 void PlayerShopOverlay::Start() {
     GameParametersHub::onLanguageChanged().Subscribe(this, &PlayerShopOverlay::OnLanguageChanged);
@@ -54,22 +60,12 @@ void PlayerShopOverlay::UpdateTexts() {
         if (!item) continue;
         block->SetHeader(item->DisplayName(), false);
         if (_playerShopAtlas) block->SetIcon(*_playerShopAtlas, item->sprite, false);
-        block->SetCurrentLevel(LevelLabel(item->CurrentDisplayLevel()));
-        block->SetNextLevel(item->IsMaxLevel() ? std::string() : LevelLabel(item->NextDisplayLevel()));
+        block->SetCurrentLevel(ShopLevelLabel(item->CurrentDisplayLevel()));
+        block->SetNextLevel(item->IsMaxLevel() ? std::string() : ShopLevelLabel(item->NextDisplayLevel()));
         const int cost = item->CurrentCost();
-        std::string price;
-        bool advert = false;
-        if (cost == 0)
-            price = Localization::Translate("shopBlockController_free");
-        else if (cost == INT_MAX)
-            price = Localization::Translate("shopBlockController_max");
-        else {
-            price = std::to_string(cost);
-            advert = true;
-        }
-        block->SetAdButtonVisible(advert);
+        block->SetAdButtonVisible(cost != 0 && cost != INT_MAX);
         if (UniversalButton* buy = block->buyButton.Get())
-            buy->SetHeader(price, false, true).SetLocked(PlayerMoney::Money() < cost, false);
+            buy->SetHeader(ShopPriceText(cost), false, true).SetLocked(PlayerMoney::Money() < cost, false);
         block->SetNextLevelVisible(!item->IsMaxLevel()).SetLevelArrowVisible(!item->IsMaxLevel());
     }
 }

@@ -33,3 +33,8 @@ private:
     void OnDestroy() override;
     void OnLanguageChanged() { UpdateTexts(); }
 };
+
+/// "Lv. 3": a shop level as the shop screens show it.
+std::string ShopLevelLabel(const std::string& level);
+/// A shop price as the shop screens show it: free at 0, the top level's word at the largest integer.
+std::string ShopPriceText(int cost);

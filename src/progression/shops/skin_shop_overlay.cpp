@@ -27,7 +27,9 @@ constexpr float kPunch = .5f;
 constexpr float kPunchSwings = 2;
 constexpr double kPunchSeconds = 1;
 
-void Punch(engine::Object& block) {
+}  // namespace
+
+void PunchShopEntry(engine::Object& block) {
     const engine::Ref<engine::Object> target(&block);
     engine::tweens::Kill(block);
     block.SetLocalScale(1);
@@ -41,7 +43,50 @@ void Punch(engine::Object& block) {
         1, kPunchSeconds)
         .SetEase(engine::Ease::Linear);
 }
-}  // namespace
+
+int UnlockRandomSkin(PlayerShopsManager& shops) {
+    const std::vector<PlayerShopItem*> locked = shops.GetUnpurchasedItems(ShopType::Skin);
+    if (locked.empty()) return -1;
+    const int pick = engine::World::Current().Rules().Range(0, static_cast<int>(locked.size()));
+    const int id = locked[static_cast<size_t>(pick)]->id;
+    shops.BuyItem(id, ShopType::Skin);
+    return id;
+}
+
+void OfferRandomSkin(engine::Ref<engine::Object> closeButton, std::function<void()> buyRandom) {
+    PlayerShopsManager* shops = PlayerShopsManager::i();
+    // With every skin owned there is nothing to give: no ticket is spent and no advert shown.
+    if (!shops || shops->GetUnpurchasedItems(ShopType::Skin).empty()) return;
+    const bool advert = GameParametersHub::BonusTickets() <= 0 && Kelvane::AdWrapper::Rewarded() &&
+                        Kelvane::AdWrapper::Rewarded()->IsReady();
+    const auto showClose = [closeButton](bool visible) {
+        if (closeButton) closeButton->SetActive(visible);
+    };
+    // The advert may not be closed under the player's finger.
+    if (advert) showClose(false);
+    OfferReward({.ticketPlace = kTicketPlace,
+                 .advertPlace = kAdvertPlace,
+                 .grant =
+                     [buyRandom, showClose, advert] {
+                         if (advert) ResourceEventsManager::OnUnlockAssistant(1);
+                         buyRandom();
+                         showClose(true);
+                     },
+                 .notReadyText = engine::Localization::Translate("notify_advNotReady"),
+                 .finished = [showClose] { showClose(true); }});
+}
+
+engine::Object* MakeSkinPreview(const PlayerShopItem& item, engine::Object& parent) {
+    if (item.prefabs.empty()) return nullptr;
+    engine::World& world = engine::World::Current();
+    const engine::Template* build = world.GetResources().FindTemplate(item.prefabs[0]);
+    if (!build) throw std::runtime_error("no preview template at \"" + item.prefabs[0] + "\"");
+    engine::Object* model = world.Instantiate(*build, &parent, "Preview");
+    model->SetLocalPosition(glm::vec3(0));
+    model->SetLocalRotation(glm::quat(1, 0, 0, 0));
+    model->SetLocalScale(1);
+    return model;
+}
 
 void SkinShopOverlay::Start() {
     GameParametersHub::onLanguageChanged().Subscribe(this, &SkinShopOverlay::OnLanguageChanged);
@@ -127,59 +172,28 @@ void SkinShopOverlay::OnItemSelected(int id) {
 void SkinShopOverlay::SetModelPreview(const PlayerShopItem& item) {
     if (engine::Object* old = _lastModel.Get()) engine::Destroy(old);
     _lastModel = nullptr;
-    if (item.prefabs.empty() || !modelParent) return;
-    const engine::Template* build = GetWorld().GetResources().FindTemplate(item.prefabs[0]);
-    if (!build) throw std::runtime_error("no preview template at \"" + item.prefabs[0] + "\"");
-    engine::Object* model = GetWorld().Instantiate(*build, modelParent.Get(), "Preview");
-    model->SetLocalPosition(glm::vec3(0));
-    model->SetLocalRotation(glm::quat(1, 0, 0, 0));
-    model->SetLocalScale(1);
-    _lastModel = model;
-    if (modelView) modelView->SetModel(model);
+    if (!modelParent) return;
+    _lastModel = MakeSkinPreview(item, *modelParent);
+    if (modelView && _lastModel) modelView->SetModel(_lastModel.Get());
 }
 
 void SkinShopOverlay::BuyRandom() {
     PlayerShopsManager* shops = PlayerShopsManager::i();
-    if (!shops) return;
-    const std::vector<PlayerShopItem*> locked = shops->GetUnpurchasedItems(ShopType::Skin);
-    if (locked.empty()) return;
-    const int pick = GetWorld().Rules().Range(0, static_cast<int>(locked.size()));
-    const int id = locked[static_cast<size_t>(pick)]->id;
-    shops->BuyItem(id, ShopType::Skin);
+    const int id = shops ? UnlockRandomSkin(*shops) : -1;
+    if (id < 0) return;
     if (UniversalShopBlock* block = GetItem(id)) {
         block->SetLocked(false, true);
-        Punch(block->GetObject());
+        PunchShopEntry(block->GetObject());
     }
     OnItemSelected(id);
     UpdateTexts();
 }
 
 void SkinShopOverlay::OnBuyAdButtonClicked() {
-    PlayerShopsManager* shops = PlayerShopsManager::i();
-    // With every skin owned there is nothing to give: no ticket is spent and no advert shown.
-    if (!shops || shops->GetUnpurchasedItems(ShopType::Skin).empty()) return;
     const engine::Ref<SkinShopOverlay> self(this);
-    const bool advert = GameParametersHub::BonusTickets() <= 0 && Kelvane::AdWrapper::Rewarded() &&
-                        Kelvane::AdWrapper::Rewarded()->IsReady();
-    if (advert) ShowCloseButton(false);
-    OfferReward({.ticketPlace = kTicketPlace,
-                 .advertPlace = kAdvertPlace,
-                 .grant =
-                     [self, advert] {
-                         if (!self) return;
-                         if (advert) ResourceEventsManager::OnUnlockAssistant(1);
-                         self->BuyRandom();
-                         self->ShowCloseButton(true);
-                     },
-                 .notReadyText = engine::Localization::Translate("notify_advNotReady"),
-                 .finished =
-                     [self] {
-                         if (self) self->ShowCloseButton(true);
-                     }});
-}
-
-void SkinShopOverlay::ShowCloseButton(bool visible) {
-    if (closeButton) closeButton->SetActive(visible);
+    OfferRandomSkin(closeButton, [self] {
+        if (self) self->BuyRandom();
+    });
 }
 
 UniversalShopBlock* SkinShopOverlay::GetItem(int id) const {

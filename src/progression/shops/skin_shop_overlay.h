@@ -3,6 +3,7 @@
 // unlocks a random new skin for a ticket or an advert (skins are never sold for cash). The doctor's body
 // follows onSkinSelected.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +58,18 @@ private:
     void Start() override;
     void OnDestroy() override;
     void OnLanguageChanged() { UpdateTexts(); }
-    void ShowCloseButton(bool visible);
 
     engine::Ref<engine::Object> _lastModel;
 };
+
+class PlayerShopsManager;
+
+/// Shakes a newly unlocked shop entry: half again its size, two swings, over a second.
+void PunchShopEntry(engine::Object& entry);
+/// Buys a skin picked at random among those never bought: its id, or -1 when every skin is owned.
+int UnlockRandomSkin(PlayerShopsManager& shops);
+/// The ticket-or-advert offer of a random skin, which every skin shop makes: the close button goes while
+/// the advert plays, and the grant unlocks through buyRandom. Nothing is offered once every skin is owned.
+void OfferRandomSkin(engine::Ref<engine::Object> closeButton, std::function<void()> buyRandom);
+/// A skin's preview model, made from its preview template under the parent, at rest.
+engine::Object* MakeSkinPreview(const PlayerShopItem& item, engine::Object& parent);

@@ -11,6 +11,7 @@
 #include "hospital/rooms/room_link_hub.h"
 #include "hospital/staff/assistants_manager.h"
 #include "hospital/wallet/player_money.h"
+#include "progression/staff/staff_upgrades.h"
 #include "progression/widgets/universal_button.h"
 #include "progression/widgets/universal_shop_block.h"
 #include "services/ads/reward_offer.h"
@@ -30,9 +31,7 @@ using Kelvane::TrackId;
 std::string Tr(const char* term) {
     return Localization::Translate(term);
 }
-std::string LevelLabel(int level) {
-    return Tr("upgrMenu_lvl") + " " + std::to_string(level);
-}
+using staff_upgrades::LevelLabel;
 
 void Hired(UniversalShopBlock& block) {
     block.SetLocked(false, true).SetAdButtonVisible(false);
@@ -51,15 +50,7 @@ void Max(UniversalShopBlock& block) {
         buy->SetHeader(Tr("upgrMenu_max"), false, true).SetLocked(true, false);
 }
 
-void ReportUpgrade(const std::string& room, const char* type) {
-    StatsWrapper::Track(TrackId::StaffUpgrade,
-                        {{"sector", std::to_string(SectorIndexOf(room))}, {"type", type}});
-}
-
-void CheckHardEvents() {
-    if (LevelLinkHub* hub = LevelLinkHub::i())
-        if (auto* analytics = hub->GetModule<AnalyticsManager>()) analytics->CheckForHardEvents();
-}
+using staff_upgrades::CheckHardEvents;
 }  // namespace
 
 int SectorIndexOf(const std::string& roomName) {
@@ -95,10 +86,7 @@ void AssistantsShopOverlay::OnDestroy() {
 
 AssistantsShopOverlay& AssistantsShopOverlay::SetRoomName(const std::string& roomName) {
     _activeRoom = roomName;
-    _activeAssistantsManager = nullptr;
-    if (LevelLinkHub* hub = LevelLinkHub::i())
-        if (RoomLinkHub* room = hub->GetMultitonInstance<RoomLinkHub>(roomName))
-            _activeAssistantsManager = room->CoreAssistantManager();
+    _activeAssistantsManager = staff_upgrades::RoomStaff(roomName);
     return *this;
 }
 
@@ -241,13 +229,7 @@ void AssistantsShopOverlay::OnAssistantAdTapped(int id) {
 
 void AssistantsShopOverlay::OnSpeedUpgradeBuyTapped(int) {
     AssistantsManager* staff = _activeAssistantsManager.Get();
-    if (!staff || !staff->CanUpgradeSpeed()) return;
-    const int price = staff->CurrentSpeedUpgradeCost();
-    if (!PlayerMoney::TrySpendMoney(price)) return;
-    ResourceEventsManager::OnUnlockUpgradeAssistant(price);
-    staff->UnlockSpeedLevel();
-    ReportUpgrade(_activeRoom, "speed");
-    UpdateTexts();
+    if (staff && staff_upgrades::BuySpeedLevel(*staff, _activeRoom)) UpdateTexts();
 }
 
 void AssistantsShopOverlay::OnSpeedUpgradeAdTapped(int) {
@@ -260,9 +242,8 @@ void AssistantsShopOverlay::OnSpeedUpgradeAdTapped(int) {
                  .advertPlace = "reward_ingame_rvStaffUpgrade_speed",
                  .grant =
                      [self, room, roomName] {
-                         if (!room || !room->CanUpgradeSpeed()) return;
-                         room->UnlockSpeedLevel();
-                         ReportUpgrade(roomName, "speed");
+                         if (!room) return;
+                         staff_upgrades::GrantSpeedLevel(*room, roomName);
                          if (self) self->UpdateTexts();
                      },
                  .notReadyText = Tr("notify_advNotReady"),
@@ -273,15 +254,8 @@ void AssistantsShopOverlay::OnSpeedUpgradeAdTapped(int) {
 }
 
 void AssistantsShopOverlay::OnTakeMoneyUpgradeBuyTapped(int) {
-    AssistantsManager* staff = _activeAssistantsManager.Get();
-    if (staff && !staff->AssistantsCanTakeMoney()) {
-        const int price = staff->CanTakeMoneyUpgradeCost();
-        if (PlayerMoney::TrySpendMoney(price)) {
-            ResourceEventsManager::OnUnlockUpgradeAssistant(price);
-            ReportUpgrade(_activeRoom, "collect");
-            staff->UnlockCanTakeMoney();
-        }
-    }
+    if (AssistantsManager* staff = _activeAssistantsManager.Get())
+        staff_upgrades::BuyCanTakeMoney(*staff, _activeRoom);
     UpdateTexts();
 }
 
@@ -295,8 +269,7 @@ void AssistantsShopOverlay::OnTakeMoneyUpgradeAdTapped(int) {
                  .advertPlace = "reward_ingame_rvStaffUpgrade_canTakeMoney",
                  .grant =
                      [self, reward] {
-                         PlayerMoney::AddMoney(reward);
-                         ResourceEventsManager::RewardOnRV(reward);
+                         PayRewardedCash(reward);
                          if (self) self->UpdateTexts();
                      },
                  .notReadyText = Tr("notify_advNotReady"),

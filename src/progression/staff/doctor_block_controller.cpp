@@ -6,6 +6,9 @@
 #include "engine/canvas/localization.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite_widget.h"
 #include "hospital/wallet/player_money.h"
 #include "services/ads/reward_offer.h"
 #include "services/analytics/resource_events_manager.h"
@@ -15,6 +18,21 @@
 namespace {
 void Show(const engine::Ref<engine::Object>& object, bool visible) {
     if (object) object->SetActive(visible);
+}
+
+/// A retained-mode button: its parent's widget shows or hides it, its toolkit button takes presses.
+void SetButton(const engine::Ref<engine::widgets::SpriteWidget>& sprite, bool visible, bool enabled) {
+    if (!sprite) return;
+    if (engine::Object* parent = sprite->GetObject().Parent())
+        if (auto* widget = parent->GetComponent<engine::widgets::Widget>())
+            widget->SetAlpha(visible ? 1.f : 0.f);
+    if (auto* button = sprite->GetComponent<engine::widgets::Button>()) button->SetIsEnabled(enabled);
+}
+
+/// A tint that keeps the sprite's own alpha.
+void Tint(engine::widgets::SpriteWidget& sprite, engine::Color color) {
+    color.a = sprite.color.a;
+    sprite.color = color;
 }
 }  // namespace
 
@@ -31,21 +49,40 @@ void DoctorBlockController::UpdateState(DoctorBlockState state) {
     Show(_boughtIcon, state == DoctorBlockState::Bought);
     if (_buyButtonImage) _buyButtonImage->GetObject().SetActive(state == DoctorBlockState::CanBuy);
     Show(_blockedImage, state == DoctorBlockState::CantBuy);
+    UpdateRetainedLook();
+}
+
+void DoctorBlockController::UpdateRetainedLook() {
+    const bool forSale = _state == DoctorBlockState::CanBuy;
+    // A free hire needs no advert.
+    const bool advert = forSale && _cost > 0;
+    if (_buyButtonSprite) {
+        SetButton(_buyButtonSprite, forSale, forSale);
+        SetButton(_adButtonSprite, advert, advert);
+        Show(_lockedUI, _state == DoctorBlockState::CantBuy);
+        Show(_unlockedUI, _state != DoctorBlockState::CantBuy);
+    } else if (_cost == 0) {
+        SetButton(_adButtonSprite, false, false);
+    }
 }
 
 void DoctorBlockController::UpdateCost(int cost) {
     _cost = cost;
     UpdateText(cost == 0 ? engine::Localization::Translate("upgrMenu_free") : std::to_string(cost));
+    UpdateRetainedLook();
     OnUpdateMoneyCount();
 }
 
 void DoctorBlockController::UpdateText(const std::string& text) {
     if (_buyButtonText) _buyButtonText->SetText(text);
+    if (_buyButtonLabel) _buyButtonLabel->SetText(text);
 }
 
 void DoctorBlockController::OnUpdateMoneyCount() {
     _canBuy = PlayerMoney::Money() >= _cost;
-    if (_buyButtonImage) _buyButtonImage->color = _canBuy ? _activeButtonColor : _unactiveButtonColor;
+    const engine::Color tint = _canBuy ? _activeButtonColor : _unactiveButtonColor;
+    if (_buyButtonImage) _buyButtonImage->color = tint;
+    if (_buyButtonSprite) Tint(*_buyButtonSprite, tint);
 }
 
 void DoctorBlockController::OnBuyButtonPressed() {

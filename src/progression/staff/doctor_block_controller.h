@@ -13,6 +13,10 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
+namespace engine::widgets {
+class Label;
+class SpriteWidget;
+}  // namespace engine::widgets
 
 enum class DoctorBlockState { CanBuy = 0, CantBuy = 1, Bought = 2 };
 
@@ -26,6 +30,11 @@ public:
     engine::Ref<engine::Object> _boughtIcon, _blockedImage;
     engine::Ref<engine::Text> _buyButtonText;
     engine::Ref<engine::Image> _buyButtonImage;
+    /// The retained-mode look, when the block sits in the template interface: the price label and the
+    /// sprites of the buy and advert buttons, each with the toolkit's button on its object.
+    engine::Ref<engine::widgets::Label> _buyButtonLabel;
+    engine::Ref<engine::widgets::SpriteWidget> _buyButtonSprite, _adButtonSprite;
+    /// The retained-mode block's looks while it cannot be bought and while it can or was.
     engine::Ref<engine::Object> _lockedUI, _unlockedUI;
 
     DoctorBlockState State() const { return _state; }
@@ -43,6 +52,8 @@ public:
 
 private:
     void Start() override;
+    /// The retained-mode buttons follow the state and the price.
+    void UpdateRetainedLook();
     void OnDestroy() override;
 
     DoctorBlockState _state = DoctorBlockState::CanBuy;

@@ -63,30 +63,34 @@ engine::Routine InterController::WaitForPermission() {
     _waitStarted = true;
 }
 
+bool InterstitialMayStart(double lastTimeUsed) {
+    if (GameTime() < lastTimeUsed + GameParametersHub::TimeBetweenInterstitials()) return false;
+    Kelvane::AdInterstitial* interstitial = Kelvane::AdWrapper::Interstitial();
+    if (!interstitial || !interstitial->IsReady()) return false;
+    if (GameParametersHub::IsWatchingAd()) return false;
+    // The teleport's loading overlay is up and this level is about to go: an advert now would open over it.
+    return !LevelSwitcher::IsSwitching();
+}
+
+bool ShowInterstitial(std::function<void()> closed) {
+    Kelvane::AdInterstitial* interstitial = Kelvane::AdWrapper::Interstitial();
+    if (!interstitial || !interstitial->IsReady()) return false;
+    GameParametersHub::SetIsWatchingAd(true);
+    interstitial->ClearCallbacks()
+        .Show(Kelvane::RewardPlaceTo::String(Kelvane::RewardPlace::Interstitial))
+        .OnOpened([] {})
+        .OnClosed(std::move(closed));
+    return true;
+}
+
 void InterController::Update() {
     // The wait begins when the permission is seen, not at the time of an older advert.
-    if (!_canShowAd || !_waitStarted) return;
-    const double due = _lastTimeUsed + GameParametersHub::TimeBetweenInterstitials();
-    const double now = GameTime();
-    if (now < due) return;
-    Kelvane::AdInterstitial* interstitial = Kelvane::AdWrapper::Interstitial();
-    if (!interstitial || !interstitial->IsReady()) return;
-    if (GameParametersHub::IsWatchingAd()) return;
-    // The teleport's loading overlay is up and this level is about to go: an advert now would open over it.
-    if (LevelSwitcher::IsSwitching()) return;
-    if (now > due + kStartMargin) Show();
+    if (!_canShowAd || !_waitStarted || !InterstitialMayStart(_lastTimeUsed)) return;
+    if (GameTime() > _lastTimeUsed + GameParametersHub::TimeBetweenInterstitials() + kStartMargin) Show();
 }
 
 void InterController::Show() {
-    Kelvane::AdInterstitial* interstitial = Kelvane::AdWrapper::Interstitial();
-    if (interstitial && interstitial->IsReady()) {
-        GameParametersHub::SetIsWatchingAd(true);
-        interstitial->ClearCallbacks()
-            .Show(Kelvane::RewardPlaceTo::String(Kelvane::RewardPlace::Interstitial))
-            .OnOpened([] {})
-            .OnClosed(OnInterstitialClosed);
-        return;
-    }
+    if (ShowInterstitial(OnInterstitialClosed)) return;
     if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i())
         screens->ShowUI<NotifyOverlay>().SetText(engine::Localization::Translate("notify_advNotReady"));
     UpdateLastUsedTime();

@@ -4,6 +4,8 @@
 // its last interstitial closed or since the ad-playing flag was last set, no advert plays, no level switch
 // runs and the interstitial is ready. One per level scene.
 
+#include <functional>
+
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 
@@ -34,3 +36,10 @@ private:
     bool _canShowAd = false;
     bool _waitStarted = false;
 };
+
+/// Whether an automatic interstitial may start, its gap counted from that game time: the gap has passed, an
+/// interstitial is ready, no advert plays and no level switch runs.
+bool InterstitialMayStart(double lastTimeUsed);
+/// Plays the interstitial at the automatic placement with the ad-playing flag set; the close clears nothing
+/// itself. False when none is ready.
+bool ShowInterstitial(std::function<void()> closed);

@@ -1,7 +1,9 @@
 #include "services/ads/reward_offer.h"
 
+#include "hospital/wallet/player_money.h"
 #include "services/ads/ad_rewarded.h"
 #include "services/ads/ad_wrapper.h"
+#include "services/analytics/resource_events_manager.h"
 #include "services/analytics/stats_wrapper.h"
 #include "shell/parameters/game_parameters_hub.h"
 #include "ui/overlays/live_overlays.h"
@@ -19,6 +21,10 @@ OfferOutcome OfferReward(RewardOffer offer) {
         if (offer.finished) offer.finished();
         return OfferOutcome::Ticket;
     }
+    return OfferAdvert(std::move(offer));
+}
+
+OfferOutcome OfferAdvert(RewardOffer offer) {
     Kelvane::AdRewarded* rewarded = Kelvane::AdWrapper::Rewarded();
     if (!rewarded || !rewarded->IsReady()) {
         if (!offer.notReadyText.empty())
@@ -38,4 +44,9 @@ OfferOutcome OfferReward(RewardOffer offer) {
         })
         .Show(offer.advertPlace);
     return OfferOutcome::Advert;
+}
+
+void PayRewardedCash(int amount) {
+    PlayerMoney::AddMoney(amount);
+    ResourceEventsManager::RewardOnRV(amount);
 }

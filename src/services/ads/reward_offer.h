@@ -30,8 +30,13 @@ struct RewardOffer {
 enum class OfferOutcome { Ticket, Advert, NotReady };
 
 OfferOutcome OfferReward(RewardOffer offer);
+/// The advert half of the rule, for offers that take no ticket: a ready advert, or the not-ready message.
+OfferOutcome OfferAdvert(RewardOffer offer);
 
 /// What an offer made now would ask for: a ticket while the player holds one, else an advert. An offer's
 /// button shows it.
 enum class OfferPayment { Ticket, Advert };
 OfferPayment NextOfferPayment();
+
+/// Cash that a rewarded offer pays: into the wallet, and reported as income from an advert.
+void PayRewardedCash(int amount);

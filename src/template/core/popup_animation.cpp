@@ -34,6 +34,19 @@ float BottomBarRestY(float viewHeight, float barHeight) {
     return -viewHeight / 2 + barHeight / 2 - kBottomGap;
 }
 
+void FadeButton(UIButtonTrigger& button, engine::Tween& tween, bool aVisible) {
+    tween.Kill();
+    if (aVisible) {
+        button.SetActive(true);
+        tween = UIButtonTriggerExtension::DoAlpha(button, 0, 1, kFade).SetEase(Ease::OutSine);
+        return;
+    }
+    engine::Ref<UIButtonTrigger> ref(&button);
+    tween = UIButtonTriggerExtension::DoAlpha(button, 0, kFade).SetEase(Ease::InSine).OnComplete([ref] {
+        if (UIButtonTrigger* b = ref.Get()) b->SetActive(false);
+    });
+}
+
 void PopupAnimation::KillAll() {
     for (engine::Tween* tween :
          {&_tweenBgAlpha, &_tweenPopupAlpha, &_tweenPopupScale, &_tweenTopAlpha, &_tweenTopPosition})

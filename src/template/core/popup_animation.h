@@ -17,6 +17,9 @@ float TopBarRestY(float viewHeight, float barHeight);
 /// Where a view's bottom bar rests: its bottom 20 units above the view's.
 float BottomBarRestY(float viewHeight, float barHeight);
 
+/// Fades a popup's button in, made active first, or out, made inactive once gone; the tween is killed first.
+void FadeButton(UIButtonTrigger& button, engine::Tween& tween, bool aVisible);
+
 struct PopupAnimation {
     // Set by the view.
     engine::Ref<engine::widgets::SpriteWidget> background;

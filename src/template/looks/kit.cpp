@@ -1,5 +1,6 @@
 #include "template/looks/kit.h"
 
+#include "engine/canvas/localization.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
@@ -19,7 +20,48 @@ const Color kOutline = Color::Hex("27335C");
 const Color kQuietInk = Color::Hex("7A86A8");
 constexpr float kDotSize = 26;
 constexpr float kRingRadius = 100;
+constexpr glm::vec2 kViewSize{848, 1812};
+constexpr float kLipDrop = 12;
+constexpr float kLipShade = 0.72f;
 }  // namespace
+
+std::string Tr(std::string_view term) {
+    return engine::Localization::Translate(term);
+}
+
+void GlyphSprite::LateUpdate() {
+    auto it = glyphs.find(face->SpriteName());
+    const std::string& wanted = it == glyphs.end() ? std::string() : it->second;
+    if (glyph->Text() != wanted) glyph->SetText(wanted);
+}
+
+SpriteWidget& GlyphIcon(engine::Object& parent, std::string name, const Place& place,
+                        std::map<std::string, std::string, std::less<>> glyphs, float fontSize) {
+    auto& face = Sprite(parent, std::move(name), "", place);
+    auto& follower = face.GetObject().AddComponent<GlyphSprite>();
+    follower.face = face;
+    follower.glyph = Text(face.GetObject(), "", {.size = place.size, .depth = place.depth + 1}, fontSize);
+    follower.glyphs = std::move(glyphs);
+    return face;
+}
+
+SpriteWidget& Backdrop(engine::Object& root) {
+    root.AddComponent<engine::widgets::Widget>().SetSize(kViewSize);
+    auto& background = Sprite(root, "Background", "white", {.depth = 0}, Color::Hex("10142B"));
+    background.SetAnchor(&root, 0, 0, 0, 0);
+    background.SetAlpha(0);
+    return background;
+}
+
+PopupFrame PopupScreen(engine::Object& root, std::string title, const Place& card) {
+    auto& background = Backdrop(root);
+    auto& top =
+        Sprite(root, "Top", "white", {.size = {kViewSize.x, 170}, .depth = 1}, Color::Hex("27335C", 0.9f));
+    auto& heading =
+        Text(top.GetObject(), std::move(title), {.at = {0, -10}, .size = {760, 110}, .depth = 2}, 70);
+    auto& panel = Sprite(root, "Popup", "panel", card);
+    return {background, top, heading, panel};
+}
 
 std::shared_ptr<Atlas> MakeAtlas() {
     auto atlas = std::make_shared<Atlas>();
@@ -29,6 +71,7 @@ std::shared_ptr<Atlas> MakeAtlas() {
         .Shape("pill", engine::kWhite, 40)
         .Shape("round", engine::kWhite, 500)
         .Shape("button", engine::kWhite, 34, 0, engine::kBlack, 14, Color::Hex("2FA533"))
+        .Shape("button_face", engine::kWhite, 34)
         .Shape("bar", engine::kWhite, 11)
         .Shape("bar_player", Color::Hex("62DD45"), 11)
         .Shape("bar_enemy", Color::Hex("FF6B6B"), 11)
@@ -87,9 +130,21 @@ Kelvane::PreloaderView& Spinner(engine::Object& parent, float radius, int depth)
     return spinner;
 }
 
+void Lip(SpriteWidget& face, int depth) {
+    const Color c = face.color;
+    Sprite(face.GetObject(), "Lip", "button_face",
+           {.at = {0, -kLipDrop}, .size = face.Size(), .depth = depth},
+           Color(c.r * kLipShade, c.g * kLipShade, c.b * kLipShade, c.a));
+}
+
 Kelvane::UIButtonTrigger& Button(engine::Object& parent, std::string name, const ButtonLook& look) {
     // A quiet button's face is a sprite that draws nothing: only its words show.
-    auto& face = Sprite(parent, std::move(name), look.quiet ? "" : "button", look.place, look.color);
+    // The green button's lip is part of its shape; a button of another colour stands on a darker shade
+    // of its own.
+    const bool green = look.color == ButtonLook{}.color;
+    const char* shape = look.quiet ? "" : green ? "button" : "button_face";
+    auto& face = Sprite(parent, std::move(name), shape, look.place, look.color);
+    if (!look.quiet && !green) Lip(face, look.place.depth - 1);
     face.raycastTarget = true;
     engine::Object& object = face.GetObject();
     auto& trigger = object.AddComponent<Kelvane::UIButtonTrigger>();

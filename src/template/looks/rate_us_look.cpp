@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "engine/canvas/localization.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "template/looks/kit.h"
@@ -18,31 +17,11 @@ using engine::Color;
 
 namespace {
 
-std::string Tr(std::string_view term) {
-    return engine::Localization::Translate(term);
-}
-
 constexpr const char* kStarPath = "UI/RateUsView/StarButton";
 constexpr float kStarSize = 84;
 /// The glyph of a star fills less of its line than a letter does.
 constexpr float kGlyphSize = 118;
-constexpr glm::vec2 kViewSize{848, 1812};
 constexpr std::array<const char*, 6> kSmiles = {"😶", "😠", "🙁", "😐", "🙂", "😍"};
-
-/// The smiley is a glyph of the icon font: it shows the face that its sprite's name stands for.
-class SmileyGlyph : public engine::Behaviour {
-public:
-    engine::Ref<engine::widgets::SpriteWidget> face;
-    engine::Ref<engine::widgets::Label> glyph;
-
-private:
-    void LateUpdate() override {
-        const std::string& name = face->SpriteName();
-        for (size_t i = 0; i < kSmiles.size(); ++i)
-            if (name == "smile_" + std::to_string(i) && glyph->Text() != kSmiles[i])
-                glyph->SetText(kSmiles[i]);
-    }
-};
 
 std::string SmileName(size_t stars) {
     return "smile_" + std::to_string(stars);
@@ -67,20 +46,14 @@ void BuildStar(engine::Object& root) {
 }
 
 void BuildView(engine::Object& root) {
-    // The size it has over the UI root, which is always as tall, so that it lays out right as it wakes.
-    root.AddComponent<engine::widgets::Widget>().SetSize(kViewSize);
     auto& view = root.AddComponent<Kelvane::RateUsView>();
-    view.background = Sprite(root, "Background", "white", {.depth = 0}, Color::Hex("10142B"));
-    view.background->SetAnchor(&root, 0, 0, 0, 0);
-    view.background->SetAlpha(0);
-
-    auto& top = Sprite(root, "Top", "white", {.size = {848, 170}, .depth = 1}, Color::Hex("27335C", 0.9f));
-    view.top = top;
-    view.lblTitle =
-        Text(top.GetObject(), Tr("review_title"), {.at = {0, -10}, .size = {760, 110}, .depth = 2}, 70);
-
-    auto& card = Sprite(root, "Popup", "panel", {.at = {0, -40}, .size = {700, 720}, .depth = 3});
-    view.popup = card;
+    PopupFrame frame =
+        PopupScreen(root, Tr("review_title"), {.at = {0, -40}, .size = {700, 720}, .depth = 3});
+    view.background = frame.background;
+    view.top = frame.top;
+    view.lblTitle = frame.title;
+    view.popup = frame.card;
+    auto& card = frame.card;
     engine::Object& popup = card.GetObject();
     auto& prompt = Text(popup, Tr("review_prompt"), {.at = {0, 230}, .size = {600, 150}, .depth = 4}, 46);
     prompt.wrap = true;
@@ -98,11 +71,11 @@ void BuildView(engine::Object& root) {
                                  .fontSize = 44,
                                  .quiet = true});
 
-    auto& smile = Sprite(popup, "Smile", "", {.at = {0, 90}, .size = {180, 180}, .depth = 8});
+    std::map<std::string, std::string, std::less<>> faces;
+    for (size_t stars = 0; stars < kSmiles.size(); ++stars) faces[SmileName(stars)] = kSmiles[stars];
+    auto& smile =
+        GlyphIcon(popup, "Smile", {.at = {0, 90}, .size = {180, 180}, .depth = 8}, std::move(faces), 150);
     smile.GetObject().SetActive(false);
-    auto& follower = smile.GetObject().AddComponent<SmileyGlyph>();
-    follower.face = smile;
-    follower.glyph = Text(smile.GetObject(), kSmiles[0], {.size = smile.Size(), .depth = 9}, 150);
     view.sprSmile = smile;
     for (size_t stars = 0; stars < kSmiles.size(); ++stars) view.ratingSmiles.push_back(SmileName(stars));
 }

@@ -10,6 +10,19 @@ void RegisterTemplates(engine::Resources& resources) {
     RegisterRateUsView(resources);
     RegisterFlyingCoinsView(resources);
     RegisterFlyingLabelsView(resources);
+    RegisterTouchStickView(resources);
+    RegisterLobbyView(resources);
+    RegisterInGameView(resources);
+    RegisterDebriefingView(resources);
+    RegisterOlderPanels(resources);
+    RegisterHudWidgets(resources);
+    RegisterShopPanels(resources);
+    RegisterMinigamesView(resources);
+    RegisterGameOverView(resources);
+    RegisterTransitionView(resources);
+    RegisterLeaderboardView(resources);
+    RegisterSettingsView(resources);
+    RegisterPopupNotifyView(resources);
 }
 
 }  // namespace Kelvane::looks

@@ -109,18 +109,7 @@ void RateUsView::Hide() {
 }
 
 void RateUsView::ShowMaybeLaterButton(bool aVisible) {
-    UIButtonTrigger& button = *btnMaybeLater;
-    _tweenMaybeLater.Kill();
-    if (aVisible) {
-        button.SetActive(true);
-        _tweenMaybeLater = UIButtonTriggerExtension::DoAlpha(button, 0, 1, kFade).SetEase(Ease::OutSine);
-        return;
-    }
-    engine::Ref<UIButtonTrigger> ref(&button);
-    _tweenMaybeLater =
-        UIButtonTriggerExtension::DoAlpha(button, 0, kFade).SetEase(Ease::InSine).OnComplete([ref] {
-            if (auto* b = ref.Get()) b->SetActive(false);
-        });
+    FadeButton(*btnMaybeLater, _tweenMaybeLater, aVisible);
 }
 
 void RateUsView::SpawnSmile(int aRating) {

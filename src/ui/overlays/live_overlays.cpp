@@ -12,6 +12,7 @@
 #include "hospital/player/player_inventory.h"
 #include "shell/level/level_link_hub.h"
 #include "shell/parameters/game_parameters_hub.h"
+#include "ui/screens/tkgui.h"
 
 namespace {
 constexpr double kSpinnerDelay = 0.1;
@@ -88,6 +89,10 @@ void JoystickOverlay::OnDestroy() {
 
 void JoystickOverlay::ForceStop() {
     if (joystick) joystick->ForceStop();
+}
+
+void NotifyOverlay::Toast(const std::string& text) {
+    if (Torvik::UI::TKGUI* screens = Torvik::UI::TKGUI::i()) screens->ShowUI<NotifyOverlay>().SetText(text);
 }
 
 NotifyOverlay& NotifyOverlay::SetText(const std::string& text) {

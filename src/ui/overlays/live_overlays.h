@@ -68,6 +68,8 @@ public:
     engine::Ref<engine::Object> _window;
 
     NotifyOverlay& SetText(const std::string& text);
+    /// Shows the toast with that text, when the screens are up.
+    static void Toast(const std::string& text);
 
 protected:
     void OnStartShow() override;

@@ -32,6 +32,10 @@ int MoneyCaseOverlay::Reward() {
     return costs->vipPatientsAdReward[std::min(index, costs->vipPatientsAdReward.size() - 1)];
 }
 
+void MoneyCaseOverlay::PayReward() {
+    PlayerMoney::AddMoney(Reward());
+}
+
 void MoneyCaseOverlay::UpdateTexts() {
     if (_rewardAdText)
         _rewardAdText->SetText(engine::Localization::Translate("moneyCase_earn") + " " +
@@ -46,7 +50,7 @@ void MoneyCaseOverlay::OnAdButtonPressed() {
                  .grant =
                      [self] {
                          // The sum as it stands when the reward comes.
-                         PlayerMoney::AddMoney(Reward());
+                         PayReward();
                          if (self) self->Hide();
                      },
                  .notReadyText = engine::Localization::Translate("notify_advNotReady")});

@@ -19,6 +19,8 @@ public:
     void UpdateTexts();
     /// The sum for the rooms opened now; 0 when the table has no entry for that count.
     static int Reward();
+    /// Puts the sum for the rooms opened now into the wallet: what every money case window pays.
+    static void PayReward();
 
 protected:
     void OnStartShow() override;

@@ -213,6 +213,28 @@ TEST_F(Pointers, WidgetsLieOverTheCanvasesBeneathThem) {
     EXPECT_EQ(belowClicks, 1);
 }
 
+TEST_F(Pointers, AScreenCanvasDrawnAboveTheRootTakesItsPointsFromTheWidgets) {
+    engine::Canvas& canvas = engine::ui::ScreenCanvas("Canvas");
+    canvas.sortingOrder = 5;
+    engine::Button& card = engine::ui::PushButton(canvas.GetObject(), "Card", {.box = {.size = {300, 200}}});
+    int cardClicks = 0;
+    card.onClick.Subscribe([&] { ++cardClicks; });
+    Target(*rootObject, "screen", {0, 0}, {800, 1700});
+    Frames();
+
+    Tap({0, 0});  // on the card, which is drawn above the root
+    EXPECT_EQ(cardClicks, 1);
+    EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
+    Tap({0, 500});  // beside it, the widget's
+    EXPECT_EQ(log.size(), 5u);
+
+    root->sortingOrder = 5;  // roots are drawn after canvases of the same order
+    log.clear();
+    Tap({0, 0});
+    EXPECT_EQ(cardClicks, 1);
+    EXPECT_EQ(log.size(), 5u);
+}
+
 using ToolkitButton = testing_support::WidgetTest;
 
 TEST_F(ToolkitButton, TintsItsTargetAndClicksOnlyWhileEnabled) {

@@ -1,0 +1,79 @@
+#include "template/in_game/level_progress.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/utils/zel_math.h"
+#include "template/widgets/tween_extensions.h"
+
+namespace Kelvane {
+
+using engine::Ease;
+using Zelmora::Utils::ZelMath;
+
+namespace {
+constexpr float kSeconds = 0.25f;
+constexpr glm::vec3 kAbove{0, 60, 0};
+constexpr float kSpeed = 4;
+constexpr float kSnap = 0.01f;
+}  // namespace
+
+void LevelProgress::Show(bool aVisible) {
+    engine::widgets::Widget& bar = *container;
+    _tweenPosition.Kill();
+    _tweenAlpha.Kill();
+    if (aVisible) {
+        SetActive(true);
+        bar.SetAlpha(0);
+        _tweenPosition =
+            UIWidgetExtension::DoPosition(bar, kAbove, glm::vec3(0), kSeconds).SetEase(Ease::OutSine);
+        _tweenAlpha = UIWidgetExtension::DoAlpha(bar, 1, kSeconds).SetEase(Ease::OutSine);
+        return;
+    }
+    _tweenPosition = UIWidgetExtension::DoPosition(bar, kAbove, kSeconds).SetEase(Ease::InSine);
+    engine::Ref<LevelProgress> self(this);
+    _tweenAlpha = UIWidgetExtension::DoAlpha(bar, 0, kSeconds).SetEase(Ease::InSine).OnComplete([self] {
+        if (LevelProgress* progress = self.Get()) progress->SetActive(false);
+    });
+}
+
+void LevelProgress::SetCurrentLevel(int aLevel) {
+    _currentLevel = aLevel;
+    currentLevel->SetText(std::to_string(aLevel));
+}
+
+void LevelProgress::SetNextLevel(int aLevel) {
+    _nextLevel = aLevel;
+    nextLevel->SetText(std::to_string(aLevel));
+}
+
+void LevelProgress::SetProgressNow(float aValue) {
+    _progress = _displayProgress = aValue;
+    UpdateVisual();
+}
+
+void LevelProgress::SetProgress(float aValue) {
+    _progress = aValue;
+    _isAnimate = true;
+}
+
+void LevelProgress::Update() {
+    if (!_isAnimate) return;
+    const float dt = static_cast<float>(GetWorld().GetTime().Delta());
+    _displayProgress = ZelMath::Lerp(_displayProgress, _progress, dt * kSpeed);
+    if (std::abs(_displayProgress - _progress) <= kSnap) {
+        _displayProgress = _progress;
+        _isAnimate = false;
+    }
+    UpdateVisual();
+}
+
+void LevelProgress::UpdateVisual() {
+    fill->fillAmount = ZelMath::Remap(_displayProgress, 0, 1, fillOffset, 1 - fillOffset);
+    const float span = std::abs(rollerStartPosition) + std::abs(rollerEndPosition);
+    roller->GetObject().SetLocalPosition({span * _displayProgress + rollerStartPosition, 0, 0});
+}
+
+}  // namespace Kelvane
