@@ -224,8 +224,10 @@ void Animator::Evaluate(float dt) {
         rate *= GetFloat(controller->paceMultiplier);
     _cycle = std::fmod(_cycle + dt * rate, 2 * glm::pi<float>() * 64);
 
-    std::vector<glm::quat> rotations, fromRotations;
-    std::vector<glm::vec3> offsets, fromOffsets;
+    std::vector<glm::quat>& rotations = _rotations;
+    std::vector<glm::vec3>& offsets = _offsets;
+    std::vector<glm::quat>& fromRotations = _fromRotations;
+    std::vector<glm::vec3>& fromOffsets = _fromOffsets;
     Sample(_state, _time, rotations, offsets);
     if (_blend < 1) {
         _blend = std::min(1.f, _blend + (controller->blendTime > 0 ? dt / controller->blendTime : 1.f));
@@ -239,8 +241,7 @@ void Animator::Evaluate(float dt) {
     for (size_t i = 0; i < _parts.size(); ++i) {
         Object* o = _parts[i].object.Get();
         if (!o) continue;
-        o->SetLocalRotation(_parts[i].restRotation * rotations[i]);
-        o->SetLocalPosition(_parts[i].restPosition + offsets[i]);
+        o->SetLocalPose(_parts[i].restPosition + offsets[i], _parts[i].restRotation * rotations[i]);
     }
 }
 

@@ -128,6 +128,9 @@ private:
     const AnimatorController* _bound = nullptr;
     int _state = -1, _from = -1;
     float _time = 0, _fromTime = 0, _blend = 1, _cycle = 0;
+    // Scratch for each evaluation, kept to spare the allocations.
+    std::vector<glm::quat> _rotations, _fromRotations;
+    std::vector<glm::vec3> _offsets, _fromOffsets;
 };
 
 }  // namespace engine

@@ -208,29 +208,57 @@ private:
         return static_cast<int>(lists.size()) - 1;
     }
 
+    /// The components a layout reads on one element, each the first of its kind, found in one pass.
+    struct Parts {
+        RectTransform* rect = nullptr;
+        CanvasGroup* group = nullptr;
+        Canvas* canvas = nullptr;
+        LayoutGroup* layout = nullptr;
+        ContentSizeFitter* fitter = nullptr;
+        bool mask = false;
+    };
+
+    static Parts Find(const Object& object) {
+        Parts parts;
+        for (const auto& component : object.Components()) {
+            Component* c = component.get();
+            if (c->IsRemoved()) continue;
+            if (!parts.rect) parts.rect = ComponentCast<RectTransform>(c);
+            if (!parts.group) parts.group = ComponentCast<CanvasGroup>(c);
+            if (!parts.canvas) parts.canvas = ComponentCast<Canvas>(c);
+            if (!parts.layout) parts.layout = ComponentCast<LayoutGroup>(c);
+            if (!parts.fitter) parts.fitter = ComponentCast<ContentSizeFitter>(c);
+            parts.mask = parts.mask || ComponentCast<RectMask>(c);
+        }
+        return parts;
+    }
+
     void Element(Object& object, const Rect& rect, const glm::mat4& matrix, State state, bool isRoot) {
-        auto* rt = object.GetComponent<RectTransform>();
+        Element(object, Find(object), rect, matrix, state, isRoot);
+    }
+
+    void Element(Object& object, const Parts& parts, const Rect& rect, const glm::mat4& matrix, State state,
+                 bool isRoot) {
+        RectTransform* rt = parts.rect;
         if (rt) {
             rt->_rect = rect;
             rt->_output = matrix;
             rt->_canvas = _canvas;
             rt->_pass = _system._pass;
         }
-        if (auto* group = object.GetComponent<CanvasGroup>()) {
+        if (CanvasGroup* group = parts.group) {
             state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
             state.blocks =
                 group->ignoreParentGroups ? group->blocksRaycasts : state.blocks && group->blocksRaycasts;
         }
         if (!isRoot)
-            if (auto* nested = object.GetComponent<Canvas>();
-                nested && nested->overrideSorting && nested->Enabled())
+            if (Canvas* nested = parts.canvas; nested && nested->overrideSorting && nested->Enabled())
                 state.list = PushList(nested->sortingOrder, lists[static_cast<size_t>(state.list)].sequence);
-        if (rt && !_world && object.HasComponent<RectMask>())
-            state.clip = Intersect(state.clip, ScreenBox(rect, matrix));
-        if (auto* group = object.GetComponent<LayoutGroup>()) group->Arrange(rect);
+        if (rt && !_world && parts.mask) state.clip = Intersect(state.clip, ScreenBox(rect, matrix));
+        if (LayoutGroup* group = parts.layout) group->Arrange(rect);
 
         for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            auto* graphic = ComponentCast<Graphic>(component.get());
             if (!graphic || !graphic->Enabled()) continue;
             if (_emit) {
                 DrawContext context;
@@ -252,15 +280,16 @@ private:
         for (int i = 0; i < object.ChildCount(); ++i) {
             Object& child = *object.Child(i);
             if (!child.ActiveInHierarchy()) continue;
-            if (auto* nested = child.GetComponent<Canvas>(); nested && !nested->Enabled()) continue;
-            auto* childRect = child.GetComponent<RectTransform>();
-            if (childRect)
-                if (auto* fitter = child.GetComponent<ContentSizeFitter>()) fitter->Apply();
+            const Parts childParts = Find(child);
+            if (childParts.canvas && !childParts.canvas->Enabled()) continue;
+            RectTransform* childRect = childParts.rect;
+            if (childRect && childParts.fitter) childParts.fitter->Apply();
             const glm::vec2 pivot = childRect ? childRect->PivotIn(rect) : glm::vec2(child.LocalPosition());
             const glm::mat4 local = glm::translate(glm::mat4(1), glm::vec3(pivot, child.LocalPosition().z)) *
                                     glm::mat4_cast(child.LocalRotation()) *
                                     glm::scale(glm::mat4(1), child.LocalScale());
-            Element(child, childRect ? childRect->RectIn(rect) : rect, matrix * local, state, false);
+            Element(child, childParts, childRect ? childRect->RectIn(rect) : rect, matrix * local, state,
+                    false);
         }
     }
 

@@ -14,7 +14,7 @@ namespace {
 
 bool Live(const Component& c) {
     if (!c.GetObject().ActiveInHierarchy()) return false;
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&c);
+    const auto* behaviour = ComponentCast<Behaviour>(&c);
     return !behaviour || behaviour->Enabled();
 }
 
@@ -23,7 +23,7 @@ template <class I>
 Component* HandlerOf(Object* object) {
     for (Object* o = object; o; o = o->Parent())
         for (const auto& c : o->Components())
-            if (dynamic_cast<I*>(c.get()) && Live(*c)) return c.get();
+            if (ComponentCast<I>(c.get()) && Live(*c)) return c.get();
     return nullptr;
 }
 
@@ -31,7 +31,7 @@ template <class I, class Fn>
 void Send(const Ref<Component>& target, Fn&& fn) {
     Component* c = target.Get();
     if (!c || !Live(*c)) return;
-    I* handler = dynamic_cast<I*>(c);
+    I* handler = ComponentCast<I>(c);
     if (handler) Guard(c, [&] { fn(*handler); });
 }
 
@@ -111,7 +111,7 @@ void EventSystem::Begin(Press& press, const PointerEventData& event) {
     for (const Target& t : targets) {
         Send<IPointerDownHandler>(t.down, [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
         if (t.drag)
-            if (auto* h = dynamic_cast<IDragHandler*>(t.drag.Get()); h && !h->UsesDragThreshold()) {
+            if (auto* h = ComponentCast<IDragHandler>(t.drag.Get()); h && !h->UsesDragThreshold()) {
                 for (Target& own : press.targets)
                     if (own.drag == t.drag) own.dragging = true;
                 Send<IDragHandler>(t.drag, [&](IDragHandler& d) { d.OnBeginDrag(event); });

@@ -45,7 +45,7 @@ glm::vec2 PreferredSizeOf(RectTransform& element) {
         size = group->PreferredSize();
     } else {
         for (const auto& component : object.Components())
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled()) {
+            if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic && graphic->Enabled()) {
                 const glm::vec2 s = graphic->PreferredSize();
                 size = glm::max(size, s);
             }

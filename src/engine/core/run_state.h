@@ -3,34 +3,56 @@
 // the World creates on first use and destroys with itself, so a test can quit and restart the game in one
 // process.
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
-#include <typeindex>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+/// A small number for each type kept in run state, the same for the whole process: the program's types do
+/// not change from one run to the next.
+inline size_t NextRunStateId() {
+    static size_t next = 0;
+    return next++;
+}
+template <class T>
+size_t RunStateId() {
+    static const size_t id = NextRunStateId();
+    return id;
+}
+}  // namespace detail
 
 class RunStateStore {
 public:
     template <class T>
     T& Get() {
-        auto it = _index.find(std::type_index(typeid(T)));
-        if (it != _index.end()) return *static_cast<T*>(_slots[it->second].get());
+        const size_t id = detail::RunStateId<T>();
+        if (id < _byId.size() && _byId[id]) return *static_cast<T*>(_byId[id]);
         auto holder = std::make_shared<T>();
         T& ref = *holder;
-        _index.emplace(std::type_index(typeid(T)), _slots.size());
-        _slots.push_back(std::move(holder));
+        if (id >= _byId.size()) _byId.resize(id + 1, nullptr);
+        _byId[id] = holder.get();
+        _slots.emplace_back(id, std::move(holder));
         return ref;
     }
     template <class T>
     bool Has() const {
-        return _index.count(std::type_index(typeid(T))) > 0;
+        const size_t id = detail::RunStateId<T>();
+        return id < _byId.size() && _byId[id];
     }
     /// Destroys the states in reverse order of creation.
     void Clear() {
-        while (!_slots.empty()) _slots.pop_back();
-        _index.clear();
+        while (!_slots.empty()) {
+            // Out of the list before it goes, so that its destructor finds the store whole.
+            auto [id, holder] = std::move(_slots.back());
+            _slots.pop_back();
+            _byId[id] = nullptr;
+            holder.reset();
+        }
+        _byId.clear();
     }
     ~RunStateStore() { Clear(); }
 
@@ -38,8 +60,8 @@ public:
     static void SetCurrent(RunStateStore* store) { _current = store; }
 
 private:
-    std::unordered_map<std::type_index, size_t> _index;
-    std::vector<std::shared_ptr<void>> _slots;
+    std::vector<void*> _byId;                                      // by type, null where not made
+    std::vector<std::pair<size_t, std::shared_ptr<void>>> _slots;  // in order of creation
     static inline RunStateStore* _current = nullptr;
 };
 

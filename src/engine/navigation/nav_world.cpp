@@ -87,9 +87,9 @@ NavBakeStats NavWorld::Bake(Object& root, const NavBakeSettings& s) {
     std::vector<NavObstacle*> obstacles;
     root.ForEachInTree([&](Object& o) {
         for (const auto& component : o.Components()) {
-            if (auto* c = dynamic_cast<Collider*>(component.get()); c && IsStaticSurface(*c, s.layers))
+            if (auto* c = ComponentCast<Collider>(component.get()); c && IsStaticSurface(*c, s.layers))
                 c->WorldTriangles(points);
-            if (auto* ob = dynamic_cast<NavObstacle*>(component.get()); ob && ob->IsActiveAndEnabled())
+            if (auto* ob = ComponentCast<NavObstacle>(component.get()); ob && ob->IsActiveAndEnabled())
                 obstacles.push_back(ob);
         }
     });

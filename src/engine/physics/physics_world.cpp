@@ -47,7 +47,7 @@ void SendTrigger(int kind, Collider& self, Collider& other) {
     std::vector<Ref<Behaviour>> targets;
     auto gather = [&](Object& o) {
         for (const auto& c : o.Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+            if (auto* b = ComponentCast<Behaviour>(c.get())) targets.emplace_back(b);
     };
     gather(self.GetObject());
     if (RigidBody* rb = self.AttachedRigidBody(); rb && &rb->GetObject() != &self.GetObject())

@@ -112,6 +112,7 @@ float DistanceToSegment(const WorldShape& shape, const glm::vec3& a, const glm::
         shape.Segment(sa, sb);
         return std::max(0.f, SegmentSegmentDistance(a, b, sa, sb) - shape.radius);
     }
+    if (a == b) return DistanceToPoint(shape, a);  // a sphere's segment: nothing to search along
     // The distance from a convex set is convex along a segment: a golden-section search finds its minimum.
     auto at = [&](float t) { return DistanceToPoint(shape, a + (b - a) * t); };
     constexpr float kRatio = 0.618034f;

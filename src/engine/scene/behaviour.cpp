@@ -1,10 +1,34 @@
 #include "engine/scene/behaviour.h"
+
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/errors.h"
 
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
 namespace engine {
+
+namespace detail {
+
+namespace {
+std::unordered_map<std::type_index, int>& ComponentTypes() {
+    static std::unordered_map<std::type_index, int> types;
+    return types;
+}
+}  // namespace
+
+int ComponentTypeIndex(const std::type_info& type) {
+    auto& types = ComponentTypes();
+    return types.try_emplace(std::type_index(type), static_cast<int>(types.size())).first->second;
+}
+
+int ComponentTypeCount() {
+    return static_cast<int>(ComponentTypes().size());
+}
+
+}  // namespace detail
 
 Component::Component() : _object(_constructingFor) {
     if (!_object) throw std::logic_error("a component is made only by Object::AddComponent");

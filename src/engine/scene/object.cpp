@@ -169,7 +169,7 @@ void Object::Activate() {
     World& world = World::Current();
     for (size_t i = 0; i < _components.size(); ++i) {
         if (!_activeInHierarchy) return;  // an earlier component switched the object off again
-        auto* b = dynamic_cast<Behaviour*>(_components[i].get());
+        auto* b = ComponentCast<Behaviour>(_components[i].get());
         if (!b || b->_removed) continue;
         if (!b->_awoken) {
             b->_awoken = true;
@@ -196,7 +196,7 @@ void Object::Deactivate() {
     }
     for (size_t i = 0; i < _components.size(); ++i) {
         if (_activeInHierarchy) return;
-        auto* b = dynamic_cast<Behaviour*>(_components[i].get());
+        auto* b = ComponentCast<Behaviour>(_components[i].get());
         if (!b) continue;
         world.Routines().StopAll(*b);
         if (b->_enabledCalled) {
@@ -209,8 +209,9 @@ void Object::Deactivate() {
 
 void Object::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
+    raw->_type = detail::ComponentTypeIndex(typeid(*raw));
     _components.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(raw); b && _activeInHierarchy) {
+    if (auto* b = ComponentCast<Behaviour>(raw); b && _activeInHierarchy) {
         b->_awoken = true;
         Guard(b, [&] { b->Awake(); });
         if (_activeInHierarchy && b->_enabled && !b->_enabledCalled && !b->_removed) {
@@ -235,6 +236,13 @@ void Object::SetLocalPosition(const glm::vec3& p) {
 }
 void Object::SetLocalRotation(const glm::quat& q) {
     _localRotation = glm::normalize(q);
+    MarkTransformDirty();
+}
+void Object::SetLocalPose(const glm::vec3& p, const glm::quat& q) {
+    const glm::quat rotation = glm::normalize(q);
+    if (p == _localPosition && rotation == _localRotation) return;
+    _localPosition = p;
+    _localRotation = rotation;
     MarkTransformDirty();
 }
 void Object::SetLocalScale(const glm::vec3& s) {

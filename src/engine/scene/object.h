@@ -67,6 +67,8 @@ public:
     void SetLocalRotation(const glm::quat& q);
     glm::vec3 LocalEuler() const { return QuatToEuler(_localRotation); }
     void SetLocalEuler(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+    /// Both at once; the world transform is left untouched when neither changes.
+    void SetLocalPose(const glm::vec3& p, const glm::quat& q);
     const glm::vec3& LocalScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& s);
     void SetLocalScale(float s) { SetLocalScale(glm::vec3(s)); }
@@ -121,6 +123,8 @@ private:
     friend class SceneManager;
 
     Object(Scene* scene, Object* parent, std::string name);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const;
     void AttachComponent(std::unique_ptr<Component> component);
     void RefreshActivity();
     void Activate();
@@ -177,7 +181,7 @@ T& Object::AddComponent(A&&... args) {
 template <class T>
 T* Object::GetComponent() const {
     for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) return t;
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->_removed) return t;
     return nullptr;
 }
 
@@ -191,15 +195,17 @@ T* Object::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
+void Object::CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !_activeInHierarchy) return;
+    for (const auto& c : _components)
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->_removed) found.push_back(t);
+    for (const auto& child : _children) child->CollectInChildren(found, includeInactive);
+}
+
+template <class T>
 std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    std::function<void(const Object&)> walk = [&](const Object& o) {
-        if (!includeInactive && !o._activeInHierarchy) return;
-        for (const auto& c : o._components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) found.push_back(t);
-        for (const auto& child : o._children) walk(*child);
-    };
-    walk(*this);
+    CollectInChildren(found, includeInactive);
     return found;
 }
 

@@ -287,12 +287,12 @@ void World::ProcessDestroyQueue() {
             o->ForEachInTree([&](Object& each) {
                 each._destroyed = true;
                 for (size_t i = 0; i < each._components.size(); ++i)
-                    if (auto* b = dynamic_cast<Behaviour*>(each._components[i].get())) destroyCallbacks(*b);
+                    if (auto* b = ComponentCast<Behaviour>(each._components[i].get())) destroyCallbacks(*b);
                 each._activeInHierarchy = false;
             });
         }
         for (Component* c : components)
-            if (auto* b = dynamic_cast<Behaviour*>(c)) destroyCallbacks(*b);
+            if (auto* b = ComponentCast<Behaviour>(c)) destroyCallbacks(*b);
 
         for (Object* o : objects)
             o->ForEachInTree([](Object& each) {
@@ -323,7 +323,7 @@ void World::ForEachBehaviour(const std::function<void(Behaviour&)>& fn) {
         for (int i = 0; i < scene->RootCount(); ++i)
             scene->Root(i)->ForEachInTree([&](Object& o) {
                 for (auto& c : o.Components())
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_awoken) all.emplace_back(b);
+                    if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->_awoken) all.emplace_back(b);
             });
     for (auto& ref : all)
         if (Behaviour* b = ref.Get()) fn(*b);

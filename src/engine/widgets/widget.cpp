@@ -24,7 +24,7 @@ float Widget::FinalAlpha() const {
     float alpha = Alpha();
     for (const Object* o = GetObject().Parent(); o; o = o->Parent())
         for (const auto& c : o->Components())
-            if (const auto* w = dynamic_cast<const Widget*>(c.get()); w && w->Enabled()) alpha *= w->Alpha();
+            if (const auto* w = ComponentCast<Widget>(c.get()); w && w->Enabled()) alpha *= w->Alpha();
     return alpha;
 }
 

@@ -28,7 +28,7 @@ TouchState& CurrentTouch() {
 
 bool Live(const Component& c) {
     if (!c.GetObject().ActiveInHierarchy()) return false;
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&c);
+    const auto* behaviour = ComponentCast<Behaviour>(&c);
     return !behaviour || behaviour->Enabled();
 }
 
@@ -39,14 +39,14 @@ void Send(const Ref<Object>& target, int id, glm::vec2 position, Fn&& fn) {
     if (!object || !object->ActiveInHierarchy()) return;
     std::vector<Ref<Component>> handlers;
     for (const auto& c : object->Components())
-        if (dynamic_cast<I*>(c.get())) handlers.emplace_back(c.get());
+        if (ComponentCast<I>(c.get())) handlers.emplace_back(c.get());
     TouchState& touch = CurrentTouch();
     const TouchState outer = touch;
     touch = {id, position};
     for (const Ref<Component>& handler : handlers) {
         Component* c = handler.Get();
         if (!c || !Live(*c)) continue;
-        Guard(c, [&] { fn(*dynamic_cast<I*>(c)); });
+        Guard(c, [&] { fn(*ComponentCast<I>(c)); });
     }
     CurrentTouch() = outer;
 }
@@ -99,7 +99,7 @@ std::vector<WidgetSystem::Item> WidgetSystem::Collect(UiRoot& root) {
         void Visit(Object& object, float alpha, glm::vec4 clip, std::pair<int, int> panel) {
             std::vector<Widget*> widgets;
             for (const auto& c : object.Components())
-                if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->Enabled()) widgets.push_back(w);
+                if (auto* w = ComponentCast<Widget>(c.get()); w && w->Enabled()) widgets.push_back(w);
             // Anchors first, so that everything below is placed from where this lands.
             for (Widget* w : widgets)
                 if (w->IsAnchored()) Guard(w, [&] { w->UpdateAnchors(); });
@@ -110,7 +110,7 @@ std::vector<WidgetSystem::Item> WidgetSystem::Collect(UiRoot& root) {
             for (Widget* w : widgets) {
                 // A panel comes first among its own widgets.
                 int depth = w->depth;
-                if (auto* p = dynamic_cast<Panel*>(w)) {
+                if (auto* p = ComponentCast<Panel>(w)) {
                     panel = {p->depth, sequence};
                     depth = INT_MIN;
                     if (p->clipping) clip = Intersect(clip, ScreenBox(p->LocalRect(), matrix));

@@ -182,4 +182,44 @@ TEST_F(LifeCycle, TransformComposesThroughParents) {
     EXPECT_NEAR(back.z, 40, 1e-3);
 }
 
+/// An interface that sits after the component in memory, so a cast to it moves the pointer.
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+    virtual int Tag() const = 0;
+};
+class Base : public Behaviour {};
+class Derived : public Base, public Tagged {
+public:
+    int Tag() const override { return 7; }
+};
+class Other : public Component, public Tagged {
+public:
+    int Tag() const override { return 9; }
+};
+
+TEST_F(LifeCycle, ComponentLookupsAnswerAsACastWouldForEveryTypeAndInterface) {
+    Object* o = scene->CreateRoot("O");
+    Other& other = o->AddComponent<Other>();
+    Derived& derived = o->AddComponent<Derived>();
+    // Asked twice, the second time from what the first learnt.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(o->GetComponent<Base>(), &derived);
+        EXPECT_EQ(o->GetComponent<Derived>(), &derived);
+        EXPECT_EQ(o->GetComponent<Behaviour>(), &derived);
+        EXPECT_EQ(o->GetComponent<Other>(), &other);
+        ASSERT_NE(o->GetComponent<Tagged>(), nullptr);
+        EXPECT_EQ(o->GetComponent<Tagged>()->Tag(), 9);
+        EXPECT_EQ(ComponentCast<Tagged>(static_cast<Component*>(&derived))->Tag(), 7);
+        EXPECT_EQ(ComponentCast<Tagged>(static_cast<Component*>(&derived)), static_cast<Tagged*>(&derived));
+        EXPECT_EQ(ComponentCast<Logger>(static_cast<const Component*>(&derived)), nullptr);
+        EXPECT_EQ(o->GetComponent<Logger>(), nullptr);
+    }
+    Destroy(&other);
+    EXPECT_EQ(o->GetComponent<Tagged>()->Tag(), 7)
+        << "a component going at the end of the frame is not found";
+    Frames(1);
+    EXPECT_EQ(o->GetComponentsInChildren<Tagged>().size(), 1u);
+}
+
 }  // namespace
