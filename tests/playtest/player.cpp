@@ -246,19 +246,11 @@ bool Player::LiftPatient(PatientController& patient) {
     const auto over = [&] { return !ref || inventory->PatientOnHands() || !Waiting(*ref); };
     // Into its ring, then he stands while the ring fills: a patient on a seat by a wall cannot be reached
     // at its middle, and pushing on would carry him out of the ring again.
-    bool lifted = WalkUntil(
-        [&] { return ref ? ref->GetObject().Position() : Position(); },
-        [&] { return over() || (ref->TakeZone() && ref->TakeZone()->ActivatedState()); }, kWalkSeconds, .2f);
+    bool lifted = WalkUntil([&] { return ref ? ref->GetObject().Position() : Position(); },
+                            [&] { return over() || (ref->TakeZone() && ref->TakeZone()->ActivatedState()); },
+                            kWalkSeconds, .2f);
     if (lifted && !over()) lifted = _play.WaitFor(over, kStandInRingSeconds);
     if (!lifted || !inventory->PatientOnHands()) {
-        if (ref && std::getenv("WHOLE_TRACE")) {
-            const glm::vec3 p = ref->GetObject().Position();
-            const glm::vec3 r = ref->TakeZone() ? ref->TakeZone()->GetObject().Position() : glm::vec3(0);
-            const glm::vec3 d = Position();
-            std::fprintf(stderr, "lift failed: patient (%.2f %.2f %.2f) ring (%.2f %.2f %.2f) doctor (%.2f %.2f %.2f) state %d hands %d act %d hide %d progress %.2f interact %d\n",
-                         p.x, p.y, p.z, r.x, r.y, r.z, d.x, d.y, d.z, (int)ref->State(), (int)inventory->TakenPatients().size(),
-                         ref->TakeZone()->ActivatedState(), ref->TakeZone()->ForceHide(), ref->TakeZone()->ProgressState(), TakeableItemTriggerZone::interactable());
-        }
         if (ref) GiveUpOn(ref->GetObject());
         return false;
     }

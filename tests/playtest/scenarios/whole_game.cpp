@@ -1,9 +1,10 @@
 // The whole game, played from an empty profile with no advert watched and no ticket spent. The doctor
 // follows the tutorial, then cures, collects cash and keys, and buys whatever his wallet pays for: zones on
 // the floor, and hires and staff upgrades at each room's desk. Once the game stores that a level is all
-// bought he takes the teleport onward, until it stores that the whole game is. The pace is measured against
-// the one the economy is tuned to, and all along nobody with somewhere to go may stand still for a minute,
-// nor any seat, bunk or claim stay held by nobody.
+// bought he takes the teleport onward, until it stores that the whole game is; in a level where nothing pays
+// yet and the wallet is short of what is on sale, he goes back the free way to earn it. The pace is measured
+// against the one the economy is tuned to, and all along nobody with somewhere to go may stand still for a
+// minute, nor any seat, bunk or claim stay held by nobody.
 
 #include <fmt/format.h>
 
@@ -19,20 +20,19 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/world.h"
 #include "hospital/beds/bunk_controller.h"
-#include "hospital/staff/assistant_controller.h"
-#include "hospital/zones/room_buy_trigger_controller.h"
-#include "hospital/zones/room_zone_buy_trigger_controller.h"
-#include "services/analytics/analytics_manager.h"
 #include "hospital/cash/cash_controller.h"
 #include "hospital/economy/economic_manager.h"
 #include "hospital/patients/patient_controller.h"
 #include "hospital/player/player_inventory.h"
 #include "hospital/rooms/room_link_hub.h"
+#include "hospital/staff/assistant_controller.h"
 #include "hospital/staff/assistants_manager.h"
 #include "hospital/wallet/key_item_controller.h"
 #include "hospital/wallet/player_money.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "hospital/zones/level_switcher.h"
+#include "hospital/zones/room_buy_trigger_controller.h"
+#include "hospital/zones/room_zone_buy_trigger_controller.h"
 #include "playtest/finger.h"
 #include "playtest/people_watch.h"
 #include "playtest/player.h"
@@ -41,6 +41,7 @@
 #include "playtest/tutorial_guide.h"
 #include "progression/staff/assistant_menu_trigger.h"
 #include "progression/tutorial/tutorial_scenario_controller.h"
+#include "services/analytics/analytics_manager.h"
 #include "shell/level/level_manager.h"
 #include "support/prepared_profile.h"
 #include "support/scene_query.h"
@@ -89,14 +90,15 @@ private:
     bool TakeTeleport(int to);
     /// No bunk of this level is bought, so nothing here pays.
     bool NothingToEarnHere() const;
-    /// The price of the cheapest thing on sale here for money; 0 when none is.
+    /// The price of the cheapest room or bunk on sale here within his reach; 0 when none is.
     int CheapestOnSale() const;
     void Bought(const std::string& kind, double startedAt);
+    /// With WHOLE_GAME_TRACE set, what the player does goes to the error stream as he does it.
     void Trace(const std::string& what) const {
-        if (std::getenv("WHOLE_TRACE") && std::getenv("WHOLE_TRACE")[0] == '2')
-            std::fprintf(stderr, "%8.1f %s money %d\n", Now(), what.c_str(), PlayerMoney::Money());
+        if (std::getenv("WHOLE_GAME_TRACE"))
+            std::fprintf(stderr, "%8.1f %s, money %d\n", Now(), what.c_str(), PlayerMoney::Money());
     }
-    /// What the game still waits for before it stores that the level is all bought.
+    /// What the game still waits for before it stores that the level is all bought, and any window left open.
     std::string Left() const;
 
     Playtest& _play;
@@ -117,10 +119,7 @@ private:
 
 void WholeGame::Bought(const std::string& kind, double startedAt) {
     ++_purchases;
-    if (std::getenv("WHOLE_TRACE"))
-        std::fprintf(stderr, "%8.1f bought %s (#%d) waited %.0f money %d keys %d\n", Now(), kind.c_str(),
-                     _purchases, startedAt - _lastBought, PlayerMoney::Money(),
-                     EconomicManager::GetMoneyValue(MoneyType::Key));
+    Trace(fmt::format("bought {} (#{}) after {:.0f} s", kind, _purchases, startedAt - _lastBought));
     if (startedAt < kFirstHalfHour) _longestSaving = std::max(_longestSaving, startedAt - _lastBought);
     _lastBought = Now();
     if (kind == "room" && _secondRoomAt < 0) _secondRoomAt = Now();
@@ -262,17 +261,20 @@ bool WholeGame::NothingToEarnHere() const {
 int WholeGame::CheapestOnSale() const {
     int cheapest = 0;
     for (BuyableTriggerZone* zone : AllInScenes<BuyableTriggerZone>(_play.World()))
-        if (zone->Currency() == MoneyType::Money && !zone->IsBought() && !zone->IsLocked() &&
-            zone->CurrentCost() > 0 && (cheapest == 0 || zone->CurrentCost() < cheapest))
+        if (const std::string kind = testing_support::ZoneKind(*zone);
+            (kind == "room" || kind == "bunk") && zone->Currency() == MoneyType::Money && !zone->IsBought() &&
+            !zone->IsLocked() && zone->CurrentCost() > 0 &&
+            (cheapest == 0 || zone->CurrentCost() < cheapest) &&
+            _player.WalkingDistance(zone->GetObject().Position()) < Player::kUnreachable)
             cheapest = zone->CurrentCost();
     return cheapest;
 }
 
 void WholeGame::Step() {
-    if (std::getenv("WHOLE_TRACE") && Now() - _tracedAt > 60) {
+    if (Now() - _tracedAt > 60) {
         _tracedAt = Now();
-        std::fprintf(stderr, "%8.1f at (%.1f, %.1f) money %d keys %d\n", Now(), _player.Position().x,
-                     _player.Position().z, PlayerMoney::Money(), EconomicManager::GetMoneyValue(MoneyType::Key));
+        Trace(fmt::format("at ({:.1f}, {:.1f}) keys {}", _player.Position().x, _player.Position().z,
+                          EconomicManager::GetMoneyValue(MoneyType::Key)));
     }
     // A window that popped up, a level loading, a patient on his hands.
     if (_player.FirstThings()) return;
@@ -324,6 +326,7 @@ void WholeGame::Step() {
     // A level with no bunk bought earns nothing: back the free way, to save for what is on sale here.
     if (NothingToEarnHere()) {
         const int cheapest = CheapestOnSale();
+        Trace(fmt::format("nothing to earn here; the cheapest costs {}", cheapest));
         if (cheapest > PlayerMoney::Money()) {
             _saveFor[_level] = cheapest;
             if (TakeTeleport(_level - 1)) return;
@@ -343,7 +346,8 @@ std::string WholeGame::Left() const {
         for (const auto& room : analytics->allRooms)
             if (room && !room->IsBought()) add("room " + room->RoomName());
         for (const auto& bunk : analytics->allBunks)
-            if (bunk && !bunk->IsBought()) add("bunk " + bunk->GetObject().Name() + " of " + bunk->RoomName());
+            if (bunk && !bunk->IsBought())
+                add("bunk " + bunk->GetObject().Name() + " of " + bunk->RoomName());
         for (const auto& zone : analytics->allRoomsZones)
             if (zone && !zone->IsBought())
                 add(fmt::format("area {} of {}{}", zone->RoomZoneIndex(), zone->RoomName(),
@@ -351,7 +355,8 @@ std::string WholeGame::Left() const {
         for (const auto& staff : analytics->allAssistantsManagers) {
             if (!staff) continue;
             for (const auto& a : staff->Assistants())
-                if (a && !a->GetObject().ActiveSelf()) add("assistant " + a->GetObject().Name() + " of " + staff->RoomName());
+                if (a && !a->GetObject().ActiveSelf())
+                    add("assistant " + a->GetObject().Name() + " of " + staff->RoomName());
             if (staff->CanUpgradeSpeed()) add("speed of " + staff->RoomName());
             if (!staff->AssistantsCanTakeMoney()) add("collect of " + staff->RoomName());
         }
@@ -359,7 +364,8 @@ std::string WholeGame::Left() const {
     for (engine::Button* button : AllInScenes<engine::Button>(_play.World()))
         if (button->GetObject().Name().find("Close") != std::string::npos && button->IsActiveAndEnabled()) {
             std::string path;
-            for (const engine::Object* o = &button->GetObject(); o; o = o->Parent()) path = o->Name() + "/" + path;
+            for (const engine::Object* o = &button->GetObject(); o; o = o->Parent())
+                path = o->Name() + "/" + path;
             add("close button " + path + (button->interactable ? "" : " (not interactable)"));
         }
     return left.empty() ? "nothing" : left;
