@@ -168,7 +168,7 @@ public:
 private:
     // As many as whole-game's player was measured to cure, walking between stands, bunks and piles.
     static constexpr double kDoctorCuresPerMinute = 3, kDoctorCuresWithOneBunk = 2;
-    static constexpr double kAssistantCuresPerMinute = 1;
+    static constexpr double kAssistantCuresPerMinute = .5;
     static constexpr int kRoomPull = 3;
     static constexpr int kAreas = 2, kBunksPerLine = 3, kAssistants = 4;
 
