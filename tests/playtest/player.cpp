@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/camera.h"
@@ -44,6 +45,8 @@ constexpr double kSidestepSeconds = .4;
 /// How often a walk looks for a window in its way.
 constexpr int kWindowCheckFrames = 30;
 constexpr double kWalkSeconds = 30;
+/// Standing in a ring that fills in a second takes this long at most.
+constexpr double kStandInRingSeconds = 3;
 /// A path that ends this near its target (measured flat) leads there: stands and beds are off the mesh.
 constexpr float kNearEnough = 1.6f;
 
@@ -61,6 +64,14 @@ engine::NavPathStatus PathFrom(glm::vec3 at, glm::vec3 to, engine::NavPath& path
     status = engine::NavMesh::CalculatePath(floor, to, path);
     if (status != engine::NavPathStatus::Invalid) path.corners.insert(path.corners.begin(), at);
     return status;
+}
+
+/// A tap at that point reaches the element: nothing that takes touches lies over it there.
+bool Reaches(const engine::Object& element, glm::vec2 at) {
+    for (const engine::CanvasHit& hit : engine::CanvasSystem::Get().Raycast(at))
+        for (const engine::Object* o = hit.graphic ? &hit.graphic->GetObject() : nullptr; o; o = o->Parent())
+            if (o == &element) return true;
+    return false;
 }
 
 template <class T>
@@ -201,6 +212,8 @@ bool Player::CloseWindow() {
         auto* rect = button->GetObject().GetComponent<engine::RectTransform>();
         glm::vec2 min{0}, max{0};
         if (!rect || !Probe(_play).ScreenRectOf(*rect, min, max)) continue;
+        // A window under another one (an interstitial over a shop) waits until the one on top is closed.
+        if (!Reaches(button->GetObject(), (min + max) * .5f)) continue;
         _play.Release();
         _play.Tap((min + max) * .5f);
         _play.Frames(30);
@@ -230,9 +243,13 @@ bool Player::LiftPatient(PatientController& patient) {
     engine::Ref<PatientController> ref(patient);
     PlayerInventory* inventory = Inventory();
     if (!inventory) return false;
-    const bool lifted =
-        WalkUntil([&] { return ref ? ref->GetObject().Position() : Position(); },
-                  [&] { return !ref || inventory->PatientOnHands() || !Waiting(*ref); }, kWalkSeconds, .2f);
+    const auto over = [&] { return !ref || inventory->PatientOnHands() || !Waiting(*ref); };
+    // Into its ring, then he stands while the ring fills: a patient on a seat by a wall cannot be reached
+    // at its middle, and pushing on would carry him out of the ring again.
+    bool lifted = WalkUntil([&] { return ref ? ref->GetObject().Position() : Position(); },
+                            [&] { return over() || (ref->TakeZone() && ref->TakeZone()->ActivatedState()); },
+                            kWalkSeconds, .2f);
+    if (lifted && !over()) lifted = _play.WaitFor(over, kStandInRingSeconds);
     if (!lifted || !inventory->PatientOnHands()) {
         if (ref) GiveUpOn(ref->GetObject());
         return false;

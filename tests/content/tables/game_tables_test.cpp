@@ -166,7 +166,9 @@ public:
     static constexpr double kHalfHour = 30 * 60;
 
 private:
+    // As many as whole-game's player was measured to cure, walking between stands, bunks and piles.
     static constexpr double kDoctorCuresPerMinute = 3, kDoctorCuresWithOneBunk = 2;
+    static constexpr double kAssistantCuresPerMinute = .5;
     static constexpr int kRoomPull = 3;
     static constexpr int kAreas = 2, kBunksPerLine = 3, kAssistants = 4;
 
@@ -219,8 +221,8 @@ private:
             const Room& room = _rooms[i];
             if (!room.open) continue;
             const auto& speeds = _level.assistantsSpeedUpgradesByLevels[i].speedByLevels;
-            perMinute +=
-                Reward(room) * std::min(room.hires, room.bunks) * speeds[static_cast<size_t>(room.speed)];
+            perMinute += Reward(room) * kAssistantCuresPerMinute * std::min(room.hires, room.bunks) *
+                         speeds[static_cast<size_t>(room.speed)];
             if (room.idle > 0)
                 perSecond +=
                     _costs.idlePointUpgradeCosts[i].upgradeData[static_cast<size_t>(room.idle - 1)].value;

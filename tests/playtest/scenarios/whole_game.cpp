@@ -1,18 +1,22 @@
 // The whole game, played from an empty profile with no advert watched and no ticket spent. The doctor
 // follows the tutorial, then cures, collects cash and keys, and buys whatever his wallet pays for: zones on
 // the floor, and hires and staff upgrades at each room's desk. Once the game stores that a level is all
-// bought he takes the teleport onward, until it stores that the whole game is. The pace is measured against
-// the one the economy is tuned to, and all along nobody with somewhere to go may stand still for a minute,
-// nor any seat, bunk or claim stay held by nobody.
+// bought he takes the teleport onward, until it stores that the whole game is; in a level where nothing pays
+// yet and the wallet is short of what is on sale, he goes back the free way to earn it. The pace is measured
+// against the one the economy is tuned to, and all along nobody with somewhere to go may stand still for a
+// minute, nor any seat, bunk or claim stay held by nobody.
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/canvas/button.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/world.h"
 #include "hospital/beds/bunk_controller.h"
@@ -21,11 +25,14 @@
 #include "hospital/patients/patient_controller.h"
 #include "hospital/player/player_inventory.h"
 #include "hospital/rooms/room_link_hub.h"
+#include "hospital/staff/assistant_controller.h"
 #include "hospital/staff/assistants_manager.h"
 #include "hospital/wallet/key_item_controller.h"
 #include "hospital/wallet/player_money.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "hospital/zones/level_switcher.h"
+#include "hospital/zones/room_buy_trigger_controller.h"
+#include "hospital/zones/room_zone_buy_trigger_controller.h"
 #include "playtest/finger.h"
 #include "playtest/people_watch.h"
 #include "playtest/player.h"
@@ -34,6 +41,7 @@
 #include "playtest/tutorial_guide.h"
 #include "progression/staff/assistant_menu_trigger.h"
 #include "progression/tutorial/tutorial_scenario_controller.h"
+#include "services/analytics/analytics_manager.h"
 #include "shell/level/level_manager.h"
 #include "support/prepared_profile.h"
 #include "support/scene_query.h"
@@ -78,24 +86,40 @@ private:
     RoomLinkHub* DeskWithOffer() const;
     void ShopAtDesk(RoomLinkHub& room);
     bool Collect(KeyItemController& key);
-    bool GoOnward(LevelSwitcher& gate);
+    /// Walks into the teleport to that level and waits until it has loaded; false when he did not get there.
+    bool TakeTeleport(int to);
+    /// No bunk of this level is bought, so nothing here pays.
+    bool NothingToEarnHere() const;
+    /// The price of the cheapest room or bunk on sale here within his reach; 0 when none is.
+    int CheapestOnSale() const;
     void Bought(const std::string& kind, double startedAt);
+    /// With WHOLE_GAME_TRACE set, what the player does goes to the error stream as he does it.
+    void Trace(const std::string& what) const {
+        if (std::getenv("WHOLE_GAME_TRACE"))
+            std::fprintf(stderr, "%8.1f %s, money %d\n", Now(), what.c_str(), PlayerMoney::Money());
+    }
+    /// What the game still waits for before it stores that the level is all bought, and any window left open.
+    std::string Left() const;
 
     Playtest& _play;
     Player _player;
     std::shared_ptr<playtest::PeopleWatch> _watch = std::make_shared<playtest::PeopleWatch>(true);
     int _level = 0;
+    /// What the cheapest thing on sale in a level cost when he had to leave it to earn.
+    std::map<int, int> _saveFor;
     double _playFrom = 0;    ///< when the tutorial let the player buy
     double _lastBought = 0;  ///< when the last purchase was paid
     double _longestSaving = 0;
     double _secondRoomAt = -1;
     int _purchases = 0;
+    double _tracedAt = -1e9;
     int _fruitlessDeskVisits = 0;
     std::map<const RoomLinkHub*, double> _deskLeftUntil;
 };
 
 void WholeGame::Bought(const std::string& kind, double startedAt) {
     ++_purchases;
+    Trace(fmt::format("bought {} (#{}) after {:.0f} s", kind, _purchases, startedAt - _lastBought));
     if (startedAt < kFirstHalfHour) _longestSaving = std::max(_longestSaving, startedAt - _lastBought);
     _lastBought = Now();
     if (kind == "room" && _secondRoomAt < 0) _secondRoomAt = Now();
@@ -199,41 +223,78 @@ bool WholeGame::Collect(KeyItemController& key) {
     return taken;
 }
 
-bool WholeGame::GoOnward(LevelSwitcher& gate) {
-    const glm::vec3 at = gate.GetObject().Position();
-    engine::Ref<LevelSwitcher> ref(gate);
+bool WholeGame::TakeTeleport(int to) {
+    LevelSwitcher* gate = nullptr;
+    for (LevelSwitcher* s : AllInScenes<LevelSwitcher>(_play.World()))
+        if (s->levelIndex == to) gate = s;
+    if (!gate) return false;
+    const glm::vec3 at = gate->GetObject().Position();
+    engine::Ref<LevelSwitcher> ref(*gate);
     if (!_player.WalkUntil([at] { return at; }, [&] { return !ref || ref->HasFired(); }, 60, .1f))
         return false;
-    const int onward = _level + 1;
+    // There once the new level has loaded: its teleport back leads where he came from.
+    const int from = _level;
     const bool there = _play.WaitFor(
         [&] {
             if (LevelSwitcher::IsSwitching() || ref) return false;
             for (LevelSwitcher* s : AllInScenes<LevelSwitcher>(_play.World(), true))
-                if (s->levelIndex == onward - 1) return _player.Doctor() != nullptr;
+                if (s->levelIndex == from) return _player.Doctor() != nullptr;
             return false;
         },
         20);
     if (there) {
-        _level = onward;
+        _level = to;
         _player.Forget();
-        _play.Report(fmt::format("level {} from hour", onward), fmt::format("{:.2f}", Now() / 3600));
-        _play.Shot(fmt::format("level-{}", onward));
+        _play.Report(fmt::format("level {} from hour", to), fmt::format("{:.2f}", Now() / 3600));
+        _play.Shot(fmt::format("level-{}", to));
     }
     return there;
 }
 
+bool WholeGame::NothingToEarnHere() const {
+    if (_level == 0) return false;
+    for (BunkController* bunk : AllInScenes<BunkController>(_play.World()))
+        if (bunk->IsBought()) return false;
+    return true;
+}
+
+int WholeGame::CheapestOnSale() const {
+    int cheapest = 0;
+    for (BuyableTriggerZone* zone : AllInScenes<BuyableTriggerZone>(_play.World()))
+        if (const std::string kind = testing_support::ZoneKind(*zone);
+            (kind == "room" || kind == "bunk") && zone->Currency() == MoneyType::Money && !zone->IsBought() &&
+            !zone->IsLocked() && zone->CurrentCost() > 0 &&
+            (cheapest == 0 || zone->CurrentCost() < cheapest) &&
+            _player.WalkingDistance(zone->GetObject().Position()) < Player::kUnreachable)
+            cheapest = zone->CurrentCost();
+    return cheapest;
+}
+
 void WholeGame::Step() {
+    if (Now() - _tracedAt > 60) {
+        _tracedAt = Now();
+        Trace(fmt::format("at ({:.1f}, {:.1f}) keys {}", _player.Position().x, _player.Position().z,
+                          EconomicManager::GetMoneyValue(MoneyType::Key)));
+    }
     // A window that popped up, a level loading, a patient on his hands.
     if (_player.FirstThings()) return;
+    // With the level all bought, there is nothing more to buy here: onward, once the wallet holds what he
+    // found on sale there if he has been there before.
+    if (Stored(fmt::format("{}{}", kGameDone, _level)) && _level + 1 < kLevels &&
+        PlayerMoney::Money() >= _saveFor[_level + 1] && TakeTeleport(_level + 1))
+        return;
     if (BunkController* bunk = _player.BunkToTreat()) {
+        Trace("treat " + bunk->GetObject().Name());
         _player.Treat(*bunk);
         return;
     }
     if (RoomLinkHub* room = DeskWithOffer()) {
+        Trace("desk " + room->RoomName());
         ShopAtDesk(*room);
         return;
     }
     if (BuyableTriggerZone* zone = _player.AffordableZone()) {
+        Trace("buy " + zone->GetObject().Name());
         Buy(*zone);
         return;
     }
@@ -248,24 +309,66 @@ void WholeGame::Step() {
     std::vector<KeyItemController*> keys;
     for (KeyItemController* key : AllInScenes<KeyItemController>(_play.World())) keys.push_back(key);
     if (KeyItemController* key = _player.Nearest(keys)) {
+        Trace("key");
         Collect(*key);
         return;
     }
     if (CashController* pile = _player.NearestPile()) {
+        Trace("pile");
         _player.Collect(*pile);
         return;
     }
-    if (Stored(fmt::format("{}{}", kGameDone, _level)) && _level + 1 < kLevels)
-        for (LevelSwitcher* gate : AllInScenes<LevelSwitcher>(_play.World()))
-            if (gate->levelIndex == _level + 1) {
-                GoOnward(*gate);
-                return;
-            }
     if (PatientController* patient = _player.WaitingPatient()) {
+        Trace("lift " + patient->GetObject().Name());
         _player.LiftPatient(*patient);
         return;
     }
+    // A level with no bunk bought earns nothing: back the free way, to save for what is on sale here.
+    if (NothingToEarnHere()) {
+        const int cheapest = CheapestOnSale();
+        Trace(fmt::format("nothing to earn here; the cheapest costs {}", cheapest));
+        if (cheapest > PlayerMoney::Money()) {
+            _saveFor[_level] = cheapest;
+            if (TakeTeleport(_level - 1)) return;
+        }
+    }
+    Trace("idle");
     _play.Frames(30);
+}
+
+std::string WholeGame::Left() const {
+    std::string left;
+    const auto add = [&left](const std::string& what) { left += (left.empty() ? "" : ", ") + what; };
+    for (AnalyticsManager* analytics : AllInScenes<AnalyticsManager>(_play.World())) {
+        const std::string level = std::to_string(analytics->CurrentSceneIndex());
+        for (const char* flag : {"unlockAllZones", "unlockAllZonesFull", kGameDone})
+            if (!Stored(flag + level)) add(std::string("no ") + flag + level);
+        for (const auto& room : analytics->allRooms)
+            if (room && !room->IsBought()) add("room " + room->RoomName());
+        for (const auto& bunk : analytics->allBunks)
+            if (bunk && !bunk->IsBought())
+                add("bunk " + bunk->GetObject().Name() + " of " + bunk->RoomName());
+        for (const auto& zone : analytics->allRoomsZones)
+            if (zone && !zone->IsBought())
+                add(fmt::format("area {} of {}{}", zone->RoomZoneIndex(), zone->RoomName(),
+                                zone->GetObject().ActiveInHierarchy() ? "" : " (hidden)"));
+        for (const auto& staff : analytics->allAssistantsManagers) {
+            if (!staff) continue;
+            for (const auto& a : staff->Assistants())
+                if (a && !a->GetObject().ActiveSelf())
+                    add("assistant " + a->GetObject().Name() + " of " + staff->RoomName());
+            if (staff->CanUpgradeSpeed()) add("speed of " + staff->RoomName());
+            if (!staff->AssistantsCanTakeMoney()) add("collect of " + staff->RoomName());
+        }
+    }
+    for (engine::Button* button : AllInScenes<engine::Button>(_play.World()))
+        if (button->GetObject().Name().find("Close") != std::string::npos && button->IsActiveAndEnabled()) {
+            std::string path;
+            for (const engine::Object* o = &button->GetObject(); o; o = o->Parent())
+                path = o->Name() + "/" + path;
+            add("close button " + path + (button->interactable ? "" : " (not interactable)"));
+        }
+    return left.empty() ? "nothing" : left;
 }
 
 void WholeGame::Play() {
@@ -293,6 +396,7 @@ void WholeGame::Play() {
     _play.Report("level reached", fmt::format("{}", _level));
     _play.Report("last purchase at hour", fmt::format("{:.2f}", _lastBought / 3600));
     _play.Report("desk visits that bought nothing", fmt::format("{}", _fruitlessDeskVisits));
+    _play.Report("left", Left());
     _play.Report("stuck", playtest::Findings(_watch->Stuck()));
     _play.Report("left held", playtest::Findings(_watch->LeftHeld()));
 
