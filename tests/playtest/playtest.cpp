@@ -1,6 +1,7 @@
 #include "playtest/playtest.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -177,7 +178,10 @@ void Playtest::Shot(const std::string& name) {
 
 void Playtest::Picture(const std::string& name) {
     if (_settings.shots.empty() || !_app) return;
-    if (!_app->WritePicture(fs::path(_settings.shots) / (name + ".png")))
+    // A file name without spaces, as the pictures are handed to shell tools.
+    std::string file = name;
+    std::replace(file.begin(), file.end(), ' ', '-');
+    if (!_app->WritePicture(fs::path(_settings.shots) / (file + ".png")))
         Check("picture " + name, false, "no drawing surface");
 }
 
