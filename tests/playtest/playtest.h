@@ -22,6 +22,8 @@ struct Settings {
     int width = 414;
     int height = 896;
     std::string language = "en";
+    double hours = 24;  ///< how long the soak plays, in game hours
+    int kills = 200;    ///< how many times the kill test kills the game
 };
 
 class Playtest {
