@@ -147,6 +147,9 @@ private:
     }
 
     SubscriptionId Insert(const Tracked* owner, Handler handler, MethodKey key) {
+        // The listeners of gone owners are swept here too: an event that is seldom raised would otherwise
+        // keep one for every owner that ever listened.
+        Compact();
         const SubscriptionId id = ++_nextId;
         Listener l{id, owner != nullptr, Ref<Tracked>(const_cast<Tracked*>(owner)),
                    std::make_shared<const Handler>(std::move(handler)), key};

@@ -52,7 +52,7 @@ constexpr int kStartCash = 300;
 /// The income a kill may take: what was earned in this many game seconds before it.
 constexpr double kIncomeSeconds = 5;
 /// A kill comes this long (wall time) after the game was started, at random.
-constexpr double kEarliestKill = .2, kLatestKill = 7;
+constexpr double kEarliestKill = .02, kLatestKill = 7;
 /// A game left unkilled stops here.
 constexpr double kChildSeconds = 30 * 60;
 
@@ -298,7 +298,6 @@ void Kill(Playtest& play) {
         if (held == last - 1 && last >= 0) ++killedSaving;
         if (!run.ticks.empty() && held >= -1) {
             const Tick& end = run.ticks.back();
-            const double savedAt = held >= 0 ? run.saves[static_cast<size_t>(held)].time : 0;
             const int64_t savedEarned = held >= 0 ? run.saves[static_cast<size_t>(held)].earned : 0;
             int64_t earnedEarlier = 0;
             for (const Tick& t : run.ticks)
@@ -306,7 +305,12 @@ void Kill(Playtest& play) {
             if (savedEarned < earnedEarlier)
                 fail(fmt::format("kill {}: {} of income earned before the last 5 s is gone", kill,
                                  earnedEarlier - savedEarned));
-            if (end.earned > savedEarned) mostLost = std::max(mostLost, end.time - savedAt);
+            // How long ago the oldest income the disk lacks came in.
+            for (const Tick& t : run.ticks)
+                if (t.earned > savedEarned) {
+                    mostLost = std::max(mostLost, end.time - t.time);
+                    break;
+                }
             mostIncomeLost = std::max(mostIncomeLost, end.earned - savedEarned);
             earnedAll += savedEarned;
         }
@@ -324,7 +328,7 @@ void Kill(Playtest& play) {
     play.Report("saves seen", std::to_string(saves));
     play.Report("income kept", std::to_string(earnedAll));
     play.Report("most income lost at a kill", std::to_string(mostIncomeLost));
-    play.Report("longest unsaved income at a kill, game s", fmt::format("{:.2f}", mostLost));
+    play.Report("oldest income lost at a kill, game s", fmt::format("{:.2f}", mostLost));
     play.Report("money at the end", std::to_string(prefs.GetInt(PlayerMoney::kSaveKey)));
     play.Report("rooms bought at the end", std::to_string(bought));
     play.Check("every kill leaves a whole, consistent profile", failure.empty(), failure);
