@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     cli.add_option("--language", settings.language, "en or zh")->check(CLI::IsMember({"en", "zh"}));
     cli.add_option("--piles", settings.piles, "Cash piles to lay down (bench)")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--hours", settings.hours, "soak: game hours to play (default 24)");
+    cli.add_option("--kills", settings.kills, "kill: how many times to kill the game (default 200)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -28,6 +28,8 @@ struct Settings {
     bool draw = false;
     /// How long a scenario that plays for a while plays, in game minutes; 0: its own default.
     double minutes = 0;
+    double hours = 24;  ///< how long the soak plays, in game hours
+    int kills = 200;    ///< how many times the kill test kills the game
 };
 
 class Playtest {

@@ -3,6 +3,7 @@
 // unsubscribe while the event is raised, and all run even when one of them deactivates the sender. A listener
 // with an owner ends with its owner; one without captures values only.
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -15,6 +16,21 @@
 namespace engine {
 
 using SubscriptionId = uint64_t;
+
+/// How many listener records the events of the process hold, those of gone owners not yet swept included:
+/// a long run watches it for growth.
+class ListenerRecords {
+public:
+    static int64_t Count() { return _count.load(std::memory_order_relaxed); }
+
+    ListenerRecords() { _count.fetch_add(1, std::memory_order_relaxed); }
+    ListenerRecords(const ListenerRecords&) : ListenerRecords() {}
+    ListenerRecords& operator=(const ListenerRecords&) = default;
+    ~ListenerRecords() { _count.fetch_sub(1, std::memory_order_relaxed); }
+
+private:
+    static inline std::atomic<int64_t> _count{0};
+};
 
 template <class... Args>
 class Event {
@@ -118,6 +134,7 @@ private:
         std::shared_ptr<const Handler> handler;
         MethodKey method;
         bool removed = false;
+        ListenerRecords record;
         bool Live() const { return !removed && (!hasOwner || owner.Get() != nullptr); }
     };
 
@@ -130,6 +147,9 @@ private:
     }
 
     SubscriptionId Insert(const Tracked* owner, Handler handler, MethodKey key) {
+        // The listeners of gone owners are swept here too: an event that is seldom raised would otherwise
+        // keep one for every owner that ever listened.
+        Compact();
         const SubscriptionId id = ++_nextId;
         Listener l{id, owner != nullptr, Ref<Tracked>(const_cast<Tracked*>(owner)),
                    std::make_shared<const Handler>(std::move(handler)), key};

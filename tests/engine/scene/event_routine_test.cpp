@@ -86,6 +86,19 @@ TEST_F(Events, AListenerEndsWithItsOwnerAndOneThatThrowsDoesNotStopTheRest) {
     EXPECT_TRUE(h2.log.empty());
 }
 
+TEST_F(Events, AnEventNeverRaisedKeepsNoListenerOfAGoneOwner) {
+    Event<int> event;
+    const int64_t before = ListenerRecords::Count();
+    for (int i = 0; i < 50; ++i) {
+        Object* o = scene->CreateRoot("Owner");
+        event.Subscribe(&o->AddComponent<Host>(), &Host::OnHeard);
+        Destroy(o);
+        Frames(1);
+    }
+    EXPECT_EQ(event.ListenerCount(), 0);
+    EXPECT_LE(ListenerRecords::Count() - before, 1);
+}
+
 using Routines = testing_support::WorldTest;
 
 TEST_F(Routines, FirstStepRunsInsideStartThenWaitsGameTime) {

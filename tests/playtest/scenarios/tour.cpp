@@ -21,6 +21,7 @@
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/rooms/room_link_hub.h"
 #include "hospital/zones/level_switcher.h"
+#include "playtest/all_bought.h"
 #include "playtest/finger.h"
 #include "playtest/player.h"
 #include "playtest/playtest.h"
@@ -48,61 +49,11 @@ using testing_support::AllInScenes;
 constexpr int kTourCash = 1000000;
 /// Long enough after a level starts for the staff to have laid patients on the bunks and begun on them.
 constexpr double kWarmUpSeconds = 40;
-/// Where the save box keeps the level to load.
-constexpr const char* kLevelIndexKey = "levelIndex";
-
-int LevelCount(Playtest& play) {
-    for (LevelManager* levels : AllInScenes<LevelManager>(play.World(), true)) return levels->TotalLevels();
-    return 0;
-}
-
-std::string LevelName() {
-    LevelLinkHub* hub = LevelLinkHub::i();
-    return hub ? hub->GetObject().GetScene()->Name() : "";
-}
 
 /// A name as a file name takes it: "Skin Diseases" as "Skin-Diseases".
 std::string FileName(std::string name) {
     std::replace(name.begin(), name.end(), ' ', '-');
     return name;
-}
-
-void Append(testing_support::Purchases& all, const testing_support::Purchases& more) {
-    all.zoneKeys.insert(all.zoneKeys.end(), more.zoneKeys.begin(), more.zoneKeys.end());
-    all.hires.insert(all.hires.end(), more.hires.begin(), more.hires.end());
-    all.rooms.insert(all.rooms.end(), more.rooms.begin(), more.rooms.end());
-}
-
-/// Reads what every level sells, starting the game in each in turn, and starts it again in the first hall
-/// with all of it bought and hired, every gate onward bought and the tutorial done.
-int Prepare(Playtest& play) {
-    Player player(play);
-    testing_support::Purchases all;
-    int levels = LevelCount(play);
-    for (int level = 0; level < levels; ++level) {
-        if (level > 0)
-            play.LaunchPrepared([&](const std::string& profile) {
-                testing_support::WriteTutorialFinished(profile);
-                engine::PrefsStore prefs;
-                prefs.Open(profile);
-                prefs.SetInt(kLevelIndexKey, level);
-                prefs.Flush();
-            });
-        play.Check(fmt::format("level {} starts to be read", level), player.EnterPlay());
-        Append(all, testing_support::ReadPurchases(play.World()));
-    }
-    play.Check("the levels sell rooms and staff", levels > 0 && !all.zoneKeys.empty() && !all.hires.empty());
-    play.LaunchPrepared([&](const std::string& profile) {
-        testing_support::WritePurchases(profile, all, kTourCash);
-        testing_support::WriteTutorialFinished(profile);
-        engine::PrefsStore prefs;
-        prefs.Open(profile);
-        for (int level = 0; level + 1 < levels; ++level) prefs.SetInt(content::OnwardTeleportKey(level), 0);
-        prefs.Flush();
-    });
-    play.Report("levels", std::to_string(levels));
-    play.Report("rooms", std::to_string(all.rooms.size()));
-    return levels;
 }
 
 void Rooms(Playtest& play, Player& player) {
@@ -199,26 +150,14 @@ void Windows(Playtest& play, Player& player, const std::string& firstRoom) {
 
 /// Walks into the bought gate onward until the next level has started.
 bool GoOnward(Playtest& play, Player& player, int level) {
-    LevelSwitcher* gate = nullptr;
-    for (LevelSwitcher* s : AllInScenes<LevelSwitcher>(play.World()))
-        if (s->levelIndex == level + 1) gate = s;
+    LevelSwitcher* gate = playtest::GateTo(play, level + 1);
     if (!play.Check(fmt::format("hall {}: its gate onward stands", level), gate != nullptr)) return false;
-    const glm::vec3 at = gate->GetObject().Position();
-    const std::string before = LevelName();
-    player.WalkUntil([at] { return at; }, [] { return LevelSwitcher::IsSwitching(); }, 60, 0);
-    const bool arrived = play.WaitFor(
-        [&] {
-            return !LevelSwitcher::IsSwitching() && LevelName() != before && !LevelName().empty() &&
-                   player.Doctor() &&
-                   (playtest::Shown(play, "InGameScreen") || playtest::Shown(play, "LobbyOverlay"));
-        },
-        30);
-    if (arrived && playtest::Shown(play, "LobbyOverlay")) player.EnterPlay();
-    return play.Check(fmt::format("hall {}: the gate onward leads to the next", level), arrived);
+    return play.Check(fmt::format("hall {}: the gate onward leads to the next", level),
+                      playtest::TakeGate(play, player, *gate));
 }
 
 void Tour(Playtest& play) {
-    const int levels = Prepare(play);
+    const int levels = playtest::PrepareAllBought(play, kTourCash);
     Player player(play);
     play.Check("the lobby of the prepared profile", WaitShown(play, "LobbyOverlay", 10));
     Settle(play, 1);
