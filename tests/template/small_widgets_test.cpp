@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "template/core/panel_links.h"
 #include "template/hud_widgets/hud_bars.h"
 #include "template/hud_widgets/hud_pieces.h"
 #include "template/hud_widgets/popup_notify.h"
@@ -37,6 +38,12 @@ TEST_F(PopupNotify, ASecondToastWhileOneIsUpOnlyChangesItsText) {
     popup->Show();
     EXPECT_TRUE(popup->View()->Active());
     EXPECT_FLOAT_EQ(popup->View()->container->GetObject().LocalPosition().y, -100) << "rising anew";
+}
+
+TEST_F(PopupNotify, TheOlderPanelsReachTheToastThroughTheMenu) {
+    Kelvane::ShowPopupNotify("Advertising is not ready yet.");
+    ASSERT_TRUE(popup->View()->Active());
+    EXPECT_EQ(popup->View()->description->Text(), "Advertising is not ready yet.");
 }
 
 class SmallWidgets : public testing_support::TemplateTest {

@@ -9,6 +9,7 @@
 #include "framework/core/systems.h"
 #include "framework/inject/inject_members.h"
 #include "template/core/menu.h"
+#include "template/core/panel_links.h"
 #include "template/core/ui_element.h"
 
 namespace Kelvane {
@@ -40,7 +41,7 @@ private:
     engine::Tween _tweenAlpha, _tweenPosition;
 };
 
-class PopupNotifyController : public Zelmora::Core::ISystem, public IController {
+class PopupNotifyController : public Zelmora::Core::ISystem, public IController, public IPopupNotify {
 public:
     static constexpr const char* kViewPath = "UI/PopupNotifyView/PopupNotifyView";
 
@@ -50,7 +51,7 @@ public:
     void AddedToEngine() override;
     void RemovedFromEngine() override;
     /// Changes the text at once, also of a toast that is up.
-    PopupNotifyController& SetDescription(const std::string& aValue);
+    PopupNotifyController& SetDescription(const std::string& aValue) override;
     void Show() override;
     void Hide() override {}
 

@@ -80,6 +80,9 @@ void HireBlock(engine::Object& tab, AssistanceMenu& menu, int id) {
     auto& buy =
         BlockButton(*unlocked, "Buy", {.at = {110, 0}, .size = {190, 100}, .depth = 4}, Color::Hex("62DD45"));
     block._buyButtonSprite = buy;
+    // The price button's face: green when the wallet pays, grey when it does not.
+    block._activeButtonColor = Color::Hex("62DD45");
+    block._unactiveButtonColor = Color::Hex("AEB6C4");
     block._buyButtonLabel = Text(buy.GetObject(), "", {.at = {0, 4}, .size = {160, 70}, .depth = 5}, 46);
     buy.GetComponent<engine::widgets::Button>()->onClick.Subscribe(
         &block, &DoctorBlockController::OnBuyButtonPressed);

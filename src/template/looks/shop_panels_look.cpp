@@ -89,6 +89,9 @@ void UpgradeRow(engine::Object& card, UpgradesShopMenu& menu, int id) {
     auto& buy = HeldButton(*block._unlockedUI, "Buy", {.at = {190, 40}, .size = {200, 84}, .depth = 4},
                            Color::Hex("62DD45"));
     block._buyButtonImage = buy;
+    // The price button's face: green when the wallet pays, grey when it does not.
+    block._activeButtonColor = Color::Hex("62DD45");
+    block._unactiveButtonColor = Color::Hex("AEB6C4");
     block._buyButtonText = Text(buy.GetObject(), "", {.at = {0, 4}, .size = {170, 66}, .depth = 5}, 44);
     buy.GetComponent<engine::widgets::Button>()->onClick.Subscribe(&block,
                                                                    &ShopBlockController::OnBuyButtonPressed);
