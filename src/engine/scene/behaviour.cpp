@@ -13,9 +13,10 @@ namespace engine {
 namespace detail {
 
 namespace {
+// Never destroyed, so that objects torn down at the process's exit can still be asked.
 std::unordered_map<std::type_index, int>& ComponentTypes() {
-    static std::unordered_map<std::type_index, int> types;
-    return types;
+    static auto* types = new std::unordered_map<std::type_index, int>();
+    return *types;
 }
 }  // namespace
 

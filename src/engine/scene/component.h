@@ -87,7 +87,11 @@ template <class T>
 struct CastTable {
     static constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min();
     static constexpr std::ptrdiff_t kNo = kUnknown + 1;
-    static inline std::vector<std::ptrdiff_t> offsets;
+    /// Never destroyed, so that objects torn down at the process's exit can still be asked.
+    static std::vector<std::ptrdiff_t>& Offsets() {
+        static auto* offsets = new std::vector<std::ptrdiff_t>();
+        return *offsets;
+    }
 };
 
 }  // namespace detail
@@ -101,7 +105,7 @@ T* ComponentCast(Component* component) {
         if (!component) return nullptr;
         if (component->_type < 0) return dynamic_cast<T*>(component);  // still being made
         using Table = detail::CastTable<Plain>;
-        auto& offsets = Table::offsets;
+        auto& offsets = Table::Offsets();
         const auto index = static_cast<size_t>(component->_type);
         if (index >= offsets.size())
             offsets.resize(static_cast<size_t>(detail::ComponentTypeCount()), Table::kUnknown);
