@@ -23,9 +23,6 @@ inline constexpr const char* kCashPile = "Cash/Pile";
 inline constexpr int kCashLayer = 8;
 
 /// The carried items' templates ("Medicine/<type>") and the cash pile's.
-/// A flat ring on the floor under the zone's object that fills while the doctor stands in the zone.
-void AddRing(engine::Object& zoneObject, TakeableItemTriggerZone& zone);
-
 void RegisterTreatmentTemplates(engine::Resources& resources);
 /// The catalogue of every medicine with its item template.
 std::shared_ptr<MedicineItemsData> MedicineCatalogue();
