@@ -154,4 +154,19 @@ TEST_F(ShopPanels, TheStandShowsTheChosenSkinsNameAndTheColourOfItsTile) {
         EXPECT_FALSE(renderer->Enabled()) << "the preview model never stands in the world";
 }
 
+TEST_F(ShopPanels, AHiddenSkinShopTakesNoTouchesUntilItOpensAgain) {
+    auto& menu = Make<SkinShopMenu>(Kelvane::looks::kSkinShopMenuPath);
+    menu.Hide();
+    const auto touchable = [&] {
+        int count = 0;
+        for (const auto* widget : menu.GetObject().GetComponentsInChildren<engine::widgets::Widget>(true))
+            count += widget->raycastTarget ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(touchable(), 0)
+        << "the unlock button, the tiles and the close button are not there to be found";
+    menu.Show("Hall");
+    EXPECT_GT(touchable(), 6);
+}
+
 }  // namespace
