@@ -16,6 +16,7 @@ constexpr float kTopDelay = 0.25f;
 constexpr float kPopupSmall = 0.5f;
 constexpr float kTopGap = 10;
 constexpr float kBottomGap = 20;
+constexpr glm::vec3 kBarAbove{0, 60, 0};
 
 float AboveY(float viewHeight, float barHeight) {
     return viewHeight / 2 + barHeight / 2;
@@ -33,6 +34,24 @@ float TopBarRestY(float viewHeight, float barHeight) {
 
 float BottomBarRestY(float viewHeight, float barHeight) {
     return -viewHeight / 2 + barHeight / 2 - kBottomGap;
+}
+
+void SlideBar(UIElement& bar, engine::widgets::Widget& container, engine::Tween& position,
+              engine::Tween& alpha, bool aVisible) {
+    position.Kill();
+    alpha.Kill();
+    if (aVisible) {
+        bar.SetActive(true);
+        position =
+            UIWidgetExtension::DoPosition(container, kBarAbove, glm::vec3(0), kFade).SetEase(Ease::OutSine);
+        alpha = UIWidgetExtension::DoAlpha(container, 0, 1, kFade).SetEase(Ease::OutSine);
+        return;
+    }
+    position = UIWidgetExtension::DoPosition(container, kBarAbove, kFade).SetEase(Ease::InSine);
+    const engine::Ref<UIElement> ref(&bar);
+    alpha = UIWidgetExtension::DoAlpha(container, 0, kFade).SetEase(Ease::InSine).OnComplete([ref] {
+        if (UIElement* gone = ref.Get()) gone->SetActive(false);
+    });
 }
 
 void FadeButton(UIButtonTrigger& button, engine::Tween& tween, bool aVisible) {

@@ -20,6 +20,11 @@ float TopBarRestY(float viewHeight, float barHeight);
 /// Where a view's bottom bar rests: its bottom 20 units above the view's.
 float BottomBarRestY(float viewHeight, float barHeight);
 
+/// A HUD bar's coming and going: its container drops in from 60 units above its place as it fades in, or
+/// leaves the same way; the bar is shown first, or hidden once it has gone. Both tweens are killed first.
+void SlideBar(UIElement& bar, engine::widgets::Widget& container, engine::Tween& position,
+              engine::Tween& alpha, bool aVisible);
+
 /// Fades a popup's button in, made active first, or out, made inactive once gone; the tween is killed first.
 void FadeButton(UIButtonTrigger& button, engine::Tween& tween, bool aVisible);
 

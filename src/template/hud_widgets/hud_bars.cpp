@@ -5,38 +5,19 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "template/widgets/tween_extensions.h"
+#include "template/core/popup_animation.h"
 #include "template/widgets/ui_button_trigger.h"
 
 namespace Kelvane {
 
-using engine::Ease;
-
 namespace {
-constexpr float kSlideSeconds = 0.25f;
-constexpr glm::vec3 kAbove{0, 60, 0};
 constexpr float kChangeTolerance = 0.00001f;
 /// Close enough to land on the value.
 constexpr float kLandDistance = 0.5f;
 }  // namespace
 
 void HudBar::Slide(bool aVisible) {
-    engine::widgets::Widget& moving = *container;
-    _tweenPosition.Kill();
-    _tweenAlpha.Kill();
-    if (aVisible) {
-        GetObject().SetActive(true);
-        _tweenPosition =
-            UIWidgetExtension::DoPosition(moving, kAbove, glm::vec3(0), kSlideSeconds).SetEase(Ease::OutSine);
-        _tweenAlpha = UIWidgetExtension::DoAlpha(moving, 0, 1, kSlideSeconds).SetEase(Ease::OutSine);
-        return;
-    }
-    _tweenPosition = UIWidgetExtension::DoPosition(moving, kAbove, kSlideSeconds).SetEase(Ease::InSine);
-    engine::Ref<engine::Object> object(&GetObject());
-    _tweenAlpha =
-        UIWidgetExtension::DoAlpha(moving, 0, kSlideSeconds).SetEase(Ease::InSine).OnComplete([object] {
-            if (auto* bar = object.Get()) bar->SetActive(false);
-        });
+    SlideBar(*this, *container, _tweenPosition, _tweenAlpha, aVisible);
 }
 
 void CashBar::SetValue(float aValue) {

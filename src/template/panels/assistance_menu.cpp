@@ -115,16 +115,10 @@ void AssistanceMenu::OnTakeMoneyBought(bool fromAd) {
     if (staff && !fromAd) {
         staff_upgrades::BuyCanTakeMoney(*staff, _activeRoom);
     } else if (staff) {
-        const int reward = staff->CanTakeMoneyUpgradeReward();
-        const engine::Ref<AssistanceMenu> self(this);
-        OfferReward({.ticketPlace = kTakeMoneyTicketPlace,
-                     .advertPlace = kTakeMoneyAdvertPlace,
-                     .grant = [reward] { PayRewardedCash(reward); },
-                     .notReadyText = engine::Localization::Translate("notify_advNotReady"),
-                     .finished =
-                         [self] {
-                             if (self) self->UpdateTexts();
-                         }});
+        OfferCashReward(kTakeMoneyTicketPlace, kTakeMoneyAdvertPlace, staff->CanTakeMoneyUpgradeReward(),
+                        [self = engine::Ref<AssistanceMenu>(this)] {
+                            if (self) self->UpdateTexts();
+                        });
     }
     UpdateTexts();
 }

@@ -5,7 +5,6 @@
 #include "engine/canvas/localization.h"
 #include "engine/scene/object.h"
 #include "progression/idle/idle_moneyitem_controller.h"
-#include "services/ads/reward_offer.h"
 #include "shell/parameters/game_parameters_hub.h"
 #include "template/widgets/ui_button_trigger.h"
 
@@ -36,16 +35,10 @@ void IdlePointsMenu::OnUpgradeLevelBought(bool fromAd) {
     if (station && !fromAd) {
         station->BuyLevel();
     } else if (station) {
-        const int reward = station->MoneyUpgradeReward();
-        const engine::Ref<IdlePointsMenu> self(this);
-        OfferReward({.ticketPlace = kTicketPlace,
-                     .advertPlace = kAdvertPlace,
-                     .grant = [reward] { PayRewardedCash(reward); },
-                     .notReadyText = engine::Localization::Translate("notify_advNotReady"),
-                     .finished =
-                         [self] {
-                             if (self) self->UpdateTexts();
-                         }});
+        OfferCashReward(kTicketPlace, kAdvertPlace, station->MoneyUpgradeReward(),
+                        [self = engine::Ref<IdlePointsMenu>(this)] {
+                            if (self) self->UpdateTexts();
+                        });
     }
     UpdateTexts();
 }

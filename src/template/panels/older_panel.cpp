@@ -1,9 +1,20 @@
 #include "template/panels/older_panel.h"
 
+#include "engine/canvas/localization.h"
 #include "engine/scene/object.h"
+#include "services/ads/reward_offer.h"
 #include "template/widgets/tween_extensions.h"
 
 namespace Kelvane {
+
+void OfferCashReward(const char* ticketPlace, const char* advertPlace, int reward,
+                     std::function<void()> refresh) {
+    OfferReward({.ticketPlace = ticketPlace,
+                 .advertPlace = advertPlace,
+                 .grant = [reward] { PayRewardedCash(reward); },
+                 .notReadyText = engine::Localization::Translate("notify_advNotReady"),
+                 .finished = std::move(refresh)});
+}
 
 void OlderPanel::InitializeOnce() {
     if (_isInitializedAM) return;

@@ -3,6 +3,7 @@
 // widget's alpha changes, quickly in and quicker out. A panel counts as shown from construction, so the HUD's
 // first hiding animates and the first showing after it does too.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ public:
 private:
     std::vector<engine::Ref<engine::widgets::Widget>> _touchTargets;
 };
+
+/// The staff and idle panels' offer of cash for a ticket or a rewarded advert, with the live not-ready toast;
+/// refresh runs once the offer is over.
+void OfferCashReward(const char* ticketPlace, const char* advertPlace, int reward,
+                     std::function<void()> refresh);
 
 class OlderPanel : public UIElement {
 public:
