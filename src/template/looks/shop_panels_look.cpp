@@ -72,11 +72,12 @@ public:
 private:
     void LateUpdate() override {
         if (!menu) return;
-        if (engine::Object* model = menu->PreviewModel()) {
+        if (engine::Object* model = menu->PreviewModel(); model && model != _hiddenModel.Get()) {
             for (auto* renderer : model->GetComponentsInChildren<engine::MeshRenderer>())
-                if (renderer->Enabled()) renderer->SetEnabled(false);
+                renderer->SetEnabled(false);
             for (auto* shadow : model->GetComponentsInChildren<engine::BlobShadow>())
-                if (shadow->Enabled()) shadow->SetEnabled(false);
+                shadow->SetEnabled(false);
+            _hiddenModel = model;
         }
         const PlayerShopItem* chosen = nullptr;
         if (const PlayerShopsManager* shops = menu->playerShopsManager.Get(); shops && shops->Configured())
@@ -86,6 +87,8 @@ private:
         const std::string wanted = chosen ? chosen->DisplayName() : std::string();
         if (name && name->Text() != wanted) name->SetText(wanted);
     }
+
+    engine::Ref<engine::Object> _hiddenModel;
 };
 
 /// The shop's card, whose close button hides the shop.
