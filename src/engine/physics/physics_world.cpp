@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <set>
 
 #include "engine/core/errors.h"
 #include "engine/core/run_state.h"
@@ -53,9 +52,9 @@ std::unique_ptr<btBoxShape> MakeBox(const glm::vec3& half) {
     return box;
 }
 
-void SendTrigger(int kind, Collider& self, Collider& other) {
+void SendTrigger(int kind, Collider& self, Collider& other, std::vector<Ref<Behaviour>>& targets) {
     // Both the collider's object and the object of the rigid body that carries it hear of it.
-    std::vector<Ref<Behaviour>> targets;
+    targets.clear();
     auto gather = [&](Object& o) {
         for (const auto& c : o.Components())
             if (auto* b = ComponentCast<Behaviour>(c.get())) targets.emplace_back(b);
@@ -598,8 +597,8 @@ void PhysicsWorld::UpdateTriggers() {
         }
         if (parts.empty()) continue;
         Aabb bounds = parts[0].Bounds();
-        for (const auto& p : parts) {
-            const Aabb b = p.Bounds();
+        for (size_t i = 1; i < parts.size(); ++i) {
+            const Aabb b = parts[i].Bounds();
             bounds.min = glm::min(bounds.min, b.min);
             bounds.max = glm::max(bounds.max, b.max);
         }
@@ -618,12 +617,20 @@ void PhysicsWorld::UpdateTriggers() {
         return Key{c.trigger.RawSlot(), c.trigger.RawGeneration(), c.triggerEpoch,
                    c.visitor.RawSlot(), c.visitor.RawGeneration(), c.visitorEpoch};
     };
-    std::set<Key> before, now;
-    for (const auto& c : _contacts) before.insert(keyOf(c));
-    for (const auto& c : current) now.insert(keyOf(c));
+    auto keysOf = [&](const std::vector<Contact>& contacts) {
+        std::vector<Key> keys;
+        keys.reserve(contacts.size());
+        for (const auto& c : contacts) keys.push_back(keyOf(c));
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const std::vector<Key> before = keysOf(_contacts), now = keysOf(current);
+    auto holds = [&keyOf](const std::vector<Key>& keys, const Contact& c) {
+        return std::binary_search(keys.begin(), keys.end(), keyOf(c));
+    };
     std::vector<Contact> exits;
     for (const auto& c : _contacts) {
-        if (now.count(keyOf(c))) continue;
+        if (holds(now, c)) continue;
         // A collider switched off or gone takes its contacts with it silently.
         Collider* t = c.trigger.Get();
         Collider* v = c.visitor.Get();
@@ -632,20 +639,21 @@ void PhysicsWorld::UpdateTriggers() {
             exits.push_back(c);
     }
     std::vector<std::pair<int, Contact>> events;
-    for (const auto& c : current) events.emplace_back(before.count(keyOf(c)) ? 1 : 0, c);
+    for (const auto& c : current) events.emplace_back(holds(before, c) ? 1 : 0, c);
     _contacts = std::move(current);
 
+    std::vector<Ref<Behaviour>>& targets = _triggerTargets;
     for (const auto& c : exits) {
         if (Collider* t = c.trigger.Get())
-            if (Collider* v = c.visitor.Get()) SendTrigger(2, *t, *v);
+            if (Collider* v = c.visitor.Get()) SendTrigger(2, *t, *v, targets);
         if (Collider* v = c.visitor.Get())
-            if (Collider* t = c.trigger.Get()) SendTrigger(2, *v, *t);
+            if (Collider* t = c.trigger.Get()) SendTrigger(2, *v, *t, targets);
     }
     for (const auto& [kind, c] : events) {
         if (Collider* t = c.trigger.Get())
-            if (Collider* v = c.visitor.Get()) SendTrigger(kind, *t, *v);
+            if (Collider* v = c.visitor.Get()) SendTrigger(kind, *t, *v, targets);
         if (Collider* v = c.visitor.Get())
-            if (Collider* t = c.trigger.Get()) SendTrigger(kind, *v, *t);
+            if (Collider* t = c.trigger.Get()) SendTrigger(kind, *v, *t, targets);
     }
 }
 

@@ -168,6 +168,7 @@ private:
     std::vector<Collider*> _visitors;  // capsules and spheres that set triggers off
     std::vector<Ref<HingeDoor>> _doors;
     std::vector<Contact> _contacts;
+    std::vector<Ref<Behaviour>> _triggerTargets;  // scratch for the behaviours told of a contact
     std::vector<Ref<Collider>> _dirty;
     // Per-collider list slots: bodies, triggers, visitors.
     friend class engine::Collider;
