@@ -25,10 +25,11 @@ constexpr float kSleepClock = 10;
 // A door this near shut (radians) and turning this slowly (radians a second) is shut.
 constexpr float kShutAngle = 0.0015f;
 constexpr float kShutSpeed = 0.02f;
-// A pushed body that keeps within this distance of one point is standing still; pushes this near the one it
-// came to rest under (relatively) are the same push.
+// A pushed body that keeps within this distance of one point for this many steps stands still; pushes this
+// near the one it came to rest under (relatively, a turn of about a degree) are the same push.
 constexpr float kStillDistance = 0.002f;
-constexpr float kSamePush = 1e-3f;
+constexpr int kStillSteps = 10;
+constexpr float kSamePush = 0.02f;
 
 bool SamePush(const btVector3& a, const btVector3& b) {
     return (a - b).length() <= kSamePush * b.length() + 1e-6f;
@@ -406,8 +407,7 @@ void PhysicsWorld::TrackHeld(Body& b, Collider& collider) {
     b.pushed = false;
     b.push.setZero();
     const float slowest = b.rigidBody->sleepThreshold;
-    const int steps = std::max(1, static_cast<int>(std::lround(b.rigidBody->deactivationTime / kStep)));
-    if (b.stillSteps < steps || rigid.getLinearVelocity().length() >= slowest ||
+    if (b.stillSteps < kStillSteps || rigid.getLinearVelocity().length() >= slowest ||
         rigid.getAngularVelocity().length() >= slowest)
         return;
     rigid.setLinearVelocity(btVector3(0, 0, 0));

@@ -131,7 +131,7 @@ private:
     void SyncAfterStep();
     /// Wakes the held bodies that are no longer pushed as they were when they came to rest.
     void ReleaseHeld();
-    /// Puts the body to sleep once it has stood still under one push for its deactivation time.
+    /// Puts the body to sleep once it has stood still under one push for a few steps.
     void TrackHeld(Body& body, Collider& collider);
     void UpdateDoor(HingeDoor& door);
     bool Blocks(const btCollisionObject* object, const CharacterController& controller) const;
