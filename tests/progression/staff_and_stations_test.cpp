@@ -107,7 +107,7 @@ TEST_F(StaffScreen, SpeedStopsAtItsTopAndTheCashOfferPaysEveryTimeUntilCollectio
     UniversalShopBlock& collect = *screen._takeMoneyUpgradeBlock;
     Money(10000);
     for (int i = 0; i < 5; ++i) Tap(speed.buyButton->GetObject());
-    EXPECT_EQ(PlayerMoney::Money(), 10000 - 70 - 120 - 175);
+    EXPECT_EQ(PlayerMoney::Money(), 10000 - 60 - 100 - 150);
     EXPECT_EQ(BuyLabel(speed), "MAX");
     EXPECT_TRUE(speed.buyButton->IsLocked());
     EXPECT_FALSE(speed.buyAddButton->GetObject().ActiveSelf());

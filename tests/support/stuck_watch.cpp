@@ -31,8 +31,8 @@ void StuckWatch::Observe(engine::Object& object, double now, bool going, const s
     }
     if (now - person->since > _seconds && !person->reported) {
         person->reported = true;
-        _stuck.push_back(
-            fmt::format("{} at ({:.1f}, {:.1f})", what, object.Position().x, object.Position().z));
+        _stuck.push_back(fmt::format("{} at ({:.1f}, {:.1f}) from {:.0f} s", what, object.Position().x,
+                                     object.Position().z, person->since));
     }
 }
 

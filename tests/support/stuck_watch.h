@@ -21,7 +21,7 @@ public:
     void BeginScan();
     /// One person seen in this look round; what names it in the report.
     void Observe(engine::Object& object, double now, bool going, const std::string& what);
-    /// "what at (x, z)" for each person found stuck, once per stall.
+    /// "what at (x, z) from T s" for each person found stuck, once per stall, T being when it stopped.
     const std::vector<std::string>& Stuck() const { return _stuck; }
 
 private:

@@ -58,7 +58,7 @@ TEST_F(Watching, APersonBackFromThePoolWhereItLeftIsMetAfresh) {
 
     LookFor(61, true, 0);
     ASSERT_EQ(watch.Stuck().size(), 1u) << "standing still after coming back is still a stall";
-    EXPECT_EQ(watch.Stuck().front(), "patient at (9.0, 8.5)");
+    EXPECT_EQ(watch.Stuck().front(), "patient at (9.0, 8.5) from 67 s") << "stalled since it came back";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/models/people.h"
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/skins.h"
+#include "content/scenes/treatment.h"
 #include "content/screens/screen_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/people_poses.h"
@@ -113,6 +114,9 @@ engine::Object& AddDoctor(engine::Object& stage, glm::vec3 at, LevelLinkHub& hub
     controller.radius = kControllerRadius;
     controller.height = kControllerHeight;
     controller.center = {0, kControllerHeight * .5f, 0};
+    // The cash piles fly at him and are his to take: stepping out of one that lands on him would shove him
+    // over a bed, into a gap he cannot walk out of.
+    controller.collisionLayers = engine::kAllLayers & ~engine::LayerBit(kCashLayer);
     auto& movement = doctor.AddComponent<PlayerMovement>();
     movement.startHeight = kControllerHeight;
     movement.rollersHeight = kControllerHeight + kRollersExtraHeight;

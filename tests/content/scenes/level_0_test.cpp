@@ -12,6 +12,7 @@
 #include "content/scenes/levels.h"
 #include "content/scenes/money_case_loot.h"
 #include "content/scenes/room.h"
+#include "content/scenes/treatment.h"
 #include "engine/canvas/canvas.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
@@ -26,6 +27,7 @@
 #include "engine/scene/scene.h"
 #include "framework/behaviours/bounce_enablers.h"
 #include "hospital/beds/bunk_controller.h"
+#include "hospital/cash/cash_manager.h"
 #include "hospital/chunks/chunk.h"
 #include "hospital/chunks/chunk_system.h"
 #include "hospital/medicine/medicine_stand_controller.h"
@@ -487,6 +489,27 @@ TEST_F(LevelZero, DoorsStartShutSwingOpenForTheDoctorAndHoldWhileTheRoomIsLocked
     const auto [intoInfection, infectionSwing] = walkIn("Infection");
     EXPECT_LT(intoInfection, 0) << "stopped at the locked doors";
     EXPECT_LT(infectionSwing, 2);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LevelZero, CashPilesThrownAtTheDoctorNeitherStopNorShoveHim) {
+    Play();
+    auto* controller = Doctor().GetComponent<engine::CharacterController>();
+    CashManager* cash = All<CashManager>().front();
+    // A cure's piles burst out around him as he walks past the bunk, and his magnet pulls them in.
+    for (int burst = 0; burst < 4; ++burst) {
+        const glm::vec3 from = Doctor().Position();
+        cash->SpawnCash(12, content::kCashPile, from + glm::vec3(0, 1, 0), from + glm::vec3(.3f, 0, .2f), .2f,
+                        300);
+        for (int frame = 0; frame < 30; ++frame) {
+            const glm::vec3 before = Doctor().Position();
+            const glm::vec3 step(0, 0, (burst % 2 ? 1 : -1) * 2.25f / 60);
+            controller->Move(step);
+            const glm::vec3 moved = Doctor().Position() - before;
+            ASSERT_NEAR(glm::length(moved - step), 0, 1e-3f) << "burst " << burst << ", frame " << frame;
+            game->Frame(1.0 / 60);
+        }
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
