@@ -26,9 +26,7 @@ const float* Ptr(const glm::vec3& v) {
 
 bool IsStaticSurface(const Collider& c, LayerMask layers) {
     if (!c.IsActiveAndEnabled() || c.isTrigger) return false;
-    const auto kind = c.GetKind();
-    if (kind != Collider::Kind::Box && kind != Collider::Kind::BoxSet && kind != Collider::Kind::Mesh)
-        return false;
+    if (c.GetKind() != Collider::Kind::Box) return false;
     if (const RigidBody* rb = c.AttachedRigidBody(); rb && rb->IsActiveAndEnabled() && !rb->isKinematic)
         return false;
     return (LayerBit(std::clamp(c.GetObject().Layer(), 0, 30)) & layers) != 0;

@@ -30,10 +30,6 @@ void RigidBody::OnDisable() {
     if (Collider* c = GetCollider(); c && !c->GetObject().IsDestroyed()) c->Refresh();
 }
 
-void RigidBody::Refresh() {
-    if (Collider* c = GetCollider()) c->Refresh();
-}
-
 void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
     btRigidBody* body = Moving(*this);
     if (!body) return;
@@ -79,18 +75,6 @@ void RigidBody::SetVelocity(const glm::vec3& v) {
     }
 }
 
-glm::vec3 RigidBody::AngularVelocity() const {
-    btRigidBody* body = Moving(*this);
-    return body ? physics::ToGlm(body->getAngularVelocity()) : glm::vec3(0);
-}
-
-void RigidBody::SetAngularVelocity(const glm::vec3& v) {
-    if (btRigidBody* body = Moving(*this)) {
-        body->setAngularVelocity(physics::ToBt(v));
-        body->activate(true);
-    }
-}
-
 bool RigidBody::IsSleeping() const {
     btRigidBody* body = Moving(*this);
     return !body || !body->isActive();
@@ -98,14 +82,6 @@ bool RigidBody::IsSleeping() const {
 
 void RigidBody::WakeUp() {
     if (btRigidBody* body = Moving(*this)) body->activate(true);
-}
-
-void RigidBody::Sleep() {
-    if (btRigidBody* body = Moving(*this)) {
-        body->setLinearVelocity(btVector3(0, 0, 0));
-        body->setAngularVelocity(btVector3(0, 0, 0));
-        body->setActivationState(ISLAND_SLEEPING);
-    }
 }
 
 void RigidBody::SetKinematic(bool kinematic) {
