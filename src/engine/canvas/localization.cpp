@@ -115,7 +115,7 @@ void Localization::SetLanguage(const std::string& name) {
     // A language is named by its file ("en", "zh") or by its full name.
     const std::string language = name == "English (United States)" ? "en" : name == "Chinese" ? "zh" : name;
     LocalizationState& state = State();
-    if (!state.texts.count(language)) LoadLanguage(language);
+    if (!state.texts.contains(language)) LoadLanguage(language);
     if (state.language == language) return;
     state.language = language;
     state.missing.clear();
@@ -134,7 +134,7 @@ bool Localization::Has(std::string_view term) {
 
 std::string Localization::Translate(std::string_view term) {
     LocalizationState& state = State();
-    if (!state.texts.count(state.language)) LoadLanguage(state.language);
+    if (!state.texts.contains(state.language)) LoadLanguage(state.language);
     const auto& table = state.texts[state.language];
     if (auto it = table.find(term); it != table.end()) return it->second;
     if (state.missing.insert(std::string(term)).second)

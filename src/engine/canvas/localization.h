@@ -23,7 +23,7 @@ public:
 
     /// Switches the language by name ("en" or "English (United States)", "zh" or "Chinese"), loading its file
     /// the first time.
-    static void SetLanguage(const std::string& language);
+    static void SetLanguage(const std::string& name);
     static const std::string& Language();
     static std::string Translate(std::string_view term);
     static bool Has(std::string_view term);

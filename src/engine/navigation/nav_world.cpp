@@ -239,9 +239,7 @@ bool NavWorld::Nearest(const glm::vec3& p, float extent, dtPolyRef& ref, glm::ve
     if (!_query) return false;
     const glm::vec3 half(extent);
     ref = 0;
-    if (dtStatusFailed(_query->findNearestPoly(Ptr(p), Ptr(half), &_filter, &ref, &onMesh.x)) || !ref)
-        return false;
-    return true;
+    return !(dtStatusFailed(_query->findNearestPoly(Ptr(p), Ptr(half), &_filter, &ref, &onMesh.x)) || !ref);
 }
 
 void NavWorld::FindDoorPolygons(Door& door) {

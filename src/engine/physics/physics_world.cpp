@@ -503,7 +503,7 @@ void PhysicsWorld::UpdateTriggers() {
     for (const auto& c : current) now.insert(keyOf(c));
     std::vector<Contact> exits;
     for (const auto& c : _contacts) {
-        if (now.count(keyOf(c))) continue;
+        if (now.contains(keyOf(c))) continue;
         // A collider switched off or gone takes its contacts with it silently.
         Collider* t = c.trigger.Get();
         Collider* v = c.visitor.Get();
@@ -512,7 +512,8 @@ void PhysicsWorld::UpdateTriggers() {
             exits.push_back(c);
     }
     std::vector<std::pair<int, Contact>> events;
-    for (const auto& c : current) events.emplace_back(before.count(keyOf(c)) ? 1 : 0, c);
+    events.reserve(current.size());
+    for (const auto& c : current) events.emplace_back(before.contains(keyOf(c)) ? 1 : 0, c);
     _contacts = std::move(current);
 
     for (const auto& c : exits) {

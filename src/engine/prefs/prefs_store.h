@@ -35,7 +35,7 @@ public:
     void Close();
     bool IsOpen() const { return _open; }
 
-    bool HasKey(const std::string& key) const { return _entries.count(key) > 0; }
+    bool HasKey(const std::string& key) const { return _entries.contains(key); }
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
