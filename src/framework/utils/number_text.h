@@ -12,7 +12,7 @@ namespace Zelmora::Utils {
 
 /// After "," becomes ".": blanks around, a sign before or after, parentheses for a negative, "$" and an
 /// exponent are allowed. Empty when the text is no number.
-std::optional<float> TryReadFloat(std::string_view text);
+std::optional<float> TryReadFloat(std::string_view original);
 /// As TryReadFloat, 0 when the text is no number.
 float ReadFloat(std::string_view text);
 /// Blanks around and a leading sign; empty when the text is no number or does not fit.
