@@ -47,14 +47,15 @@ public:
     }
     template <class T>
     T& Get() {
-        auto it = _UI.find(typeid(T));
-        if (it == _UI.end() || !it->second)
+        auto it = _uiByType.find(typeid(T));
+        if (it == _uiByType.end() || !it->second)
             throw std::out_of_range("no screen of type " + engine::TypeName<T>() + " is registered");
         return static_cast<T&>(*it->second);
     }
     void HideAll();
 
-    // By entity, by name and by slot.
+    // By entity, by name and by slot. The definitions shorten these names.
+    // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
     bool ShowMainUI(UIEntity uIEnity, Callback callback = nullptr, bool useCallbackAnyway = false);
     bool ShowMainUI(UIEntity uIEnity, UIAnimationType animationType, float animationDuration,
                     Callback callback = nullptr, bool useCallbackAnyway = false);
@@ -80,6 +81,7 @@ public:
     void HideLastOverlay(Callback callback = nullptr);
     void HideLastOverlay(UIAnimationType uIanimationType, float animationDelay, Callback callback = nullptr);
     UIController* GetMainUi(UIEntity uIEnity) const;
+    // NOLINTEND(readability-inconsistent-declaration-parameter-name)
     UIController* GetOtherUI(const std::string& name) const;
     UIController* Get(const std::string& name) const;
     /// The first screen that is a T (subclasses too): main screens first, then the others.
@@ -131,7 +133,7 @@ private:
 
     std::map<UIEntity, engine::Ref<UIController>> _mainUI;
     std::vector<engine::Ref<UIController>> _mainUIOrder;  // the main screens as registered
-    std::unordered_map<std::type_index, engine::Ref<UIController>> _UI;
+    std::unordered_map<std::type_index, engine::Ref<UIController>> _uiByType;
 };
 
 }  // namespace Torvik::UI
