@@ -35,7 +35,7 @@ void AddTreatmentModules(engine::Object& stage, LevelLinkHub& hub);
 /// in front and its count label above, turned to the camera.
 engine::Object& AddMedicineStand(engine::Object& parent, MedicineType type, glm::vec3 at, float yaw);
 /// A flat ring on the floor of the zone's object that fills while the doctor stands in the zone.
-void AddRing(engine::Object& zoneObject, TakeableItemTriggerZone& zone);
+
 /// Piles of cash lying at rest in a tidy block around `at`.
 void AddCashPiles(engine::Object& parent, glm::vec3 at, int count);
 
