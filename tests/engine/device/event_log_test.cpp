@@ -1,5 +1,6 @@
 // The events file: a line per event, set aside when it would pass its limit, from several threads at once.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
