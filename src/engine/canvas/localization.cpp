@@ -16,7 +16,6 @@ struct LocalizationState {
     std::map<std::string, std::map<std::string, std::string, std::less<>>> texts;
     std::string language = "en";
     std::set<std::string, std::less<>> missing;
-    Event<> changed;
 };
 
 LocalizationState& State() {
@@ -119,7 +118,6 @@ void Localization::SetLanguage(const std::string& name) {
     if (state.language == language) return;
     state.language = language;
     state.missing.clear();
-    state.changed.Raise();
 }
 
 const std::string& Localization::Language() {
@@ -146,10 +144,6 @@ std::string Localization::Translate(std::string_view term) {
 
 int Localization::MissingCount() {
     return static_cast<int>(State().missing.size());
-}
-
-Event<>& Localization::OnLanguageChanged() {
-    return State().changed;
 }
 
 }  // namespace engine

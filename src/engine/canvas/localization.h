@@ -29,8 +29,6 @@ public:
     static bool Has(std::string_view term);
     /// How many terms were missing so far (each counted once).
     static int MissingCount();
-    /// Raised after the language changes.
-    static Event<>& OnLanguageChanged();
 };
 
 }  // namespace engine

@@ -291,7 +291,7 @@ void NavWorld::ApplyObstacle(NavObstacle& obstacle) {
 
 void NavWorld::TrackStall(NavAgent& agent, const glm::vec3& at, double dt) {
     agent._passThroughFor = std::max(0.0, agent._passThroughFor - dt);
-    const bool going = agent._hasDestination && !agent._arrived && !agent._stopped && agent.speed > 0;
+    const bool going = agent._hasDestination && !agent._arrived && agent.speed > 0;
     if (!going || glm::distance(at, agent._stallAnchor) > NavAgent::kStallDistance) {
         agent._stallAnchor = at;
         agent._stalledFor = 0;
@@ -309,7 +309,7 @@ dtCrowdAgentParams NavWorld::ParamsOf(const NavAgent& agent, bool nearGoal) cons
     p.radius = agent.radius;
     p.height = agent.height;
     p.maxAcceleration = agent.acceleration;
-    p.maxSpeed = agent._stopped ? 0 : agent.speed;
+    p.maxSpeed = agent.speed;
     p.pathOptimizationRange = agent.radius * 30;
     p.separationWeight = 2;
     p.obstacleAvoidanceType = 3;
@@ -358,7 +358,7 @@ void NavWorld::RequestMove(NavAgent& agent) {
     if (agent._slot < 0 || !agent._hasDestination) return;
     dtPolyRef ref;
     glm::vec3 onMesh;
-    if (!agent._stopped && Nearest(agent._destination, NavMesh::kSearchExtent, ref, onMesh)) {
+    if (Nearest(agent._destination, NavMesh::kSearchExtent, ref, onMesh)) {
         _crowd->requestMoveTarget(agent._slot, ref, Ptr(onMesh));
     } else {
         _crowd->resetMoveTarget(agent._slot);
