@@ -81,7 +81,6 @@ public:
     void HideLastOverlay(Callback callback = nullptr);
     void HideLastOverlay(UIAnimationType uIanimationType, float animationDelay, Callback callback = nullptr);
     UIController* GetMainUi(UIEntity uIEnity) const;
-    // NOLINTEND(readability-inconsistent-declaration-parameter-name)
     UIController* GetOtherUI(const std::string& name) const;
     UIController* Get(const std::string& name) const;
     /// The first screen that is a T (subclasses too): main screens first, then the others.
@@ -130,6 +129,7 @@ private:
                     Callback callback);
     void HideSlot(const engine::Ref<UIController>& slot, const UIAnimationType* animationType, float duration,
                   Callback callback);
+    // NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
     std::map<UIEntity, engine::Ref<UIController>> _mainUI;
     std::vector<engine::Ref<UIController>> _mainUIOrder;  // the main screens as registered

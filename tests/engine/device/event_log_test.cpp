@@ -43,6 +43,7 @@ TEST_F(EventLogTest, SetsTheFileAsideBeforeItPassesItsLimitAndKeepsWholeLines) {
 TEST_F(EventLogTest, LinesFromSeveralThreadsStayWhole) {
     engine::device::EventLog log(folder);
     std::vector<std::thread> writers;
+    writers.reserve(4);
     for (int t = 0; t < 4; ++t)
         writers.emplace_back([&log, t] {
             for (int i = 0; i < 200; ++i) log.Write(fmt::format(R"({{"name":"e{}","service":"t{}"}})", i, t));
