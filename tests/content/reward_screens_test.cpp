@@ -19,6 +19,7 @@
 #include "hospital/config/game_configs.h"
 #include "hospital/config/game_level_config.h"
 #include "progression/quests/quest.h"
+#include "progression/widgets/ui_ticket.h"
 #include "support/picture.h"
 #include "support/screen_looks.h"
 #include "support/world_fixture.h"
@@ -85,11 +86,13 @@ TEST_P(RewardScreens, TheDailyStripShowsTakenDaysTodayInGoldAndOnlyTheNextReward
 
     EXPECT_FLOAT_EQ(daily.ScrollPosition(), 0.5f) << "day 4 of 7: 3 of 6 steps along";
     ASSERT_EQ(daily.Cards().size(), 7u);
-    EXPECT_FALSE(daily.Cards()[4]->IsAnonymous()) << "the next day shows its reward";
-    EXPECT_TRUE(daily.Cards()[5]->IsAnonymous());
-    EXPECT_TRUE(daily.Cards()[6]->IsAnonymous());
-    EXPECT_TRUE(daily.Cards()[0]->takenMark->ActiveSelf());
-    const glm::ivec4 ring = ColourAt(picture, *daily.Cards()[3]->selection);
+    EXPECT_FALSE(daily.Cards()[4]->_anonimousUI->ActiveSelf()) << "the next day shows its reward";
+    EXPECT_TRUE(daily.Cards()[4]->_unlockedUI->ActiveSelf());
+    EXPECT_TRUE(daily.Cards()[5]->_anonimousUI->ActiveSelf());
+    EXPECT_TRUE(daily.Cards()[6]->_anonimousUI->ActiveSelf());
+    EXPECT_TRUE(daily.Cards()[0]->_lockedUI->ActiveSelf()) << "a day taken shows its mark";
+    EXPECT_FALSE(daily.Cards()[0]->_unlockedUI->ActiveSelf());
+    const glm::ivec4 ring = ColourAt(picture, *daily.Cards()[3]->_selection);
     EXPECT_GT(ring.x, 200) << "today's card is on the gold ring";
     // Today's card lies inside the strip's view once scrolled.
     engine::CanvasSystem::Get().UpdateLayout();

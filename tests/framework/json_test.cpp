@@ -204,6 +204,19 @@ TEST(JsonModel, BadDocumentsAreErrors) {
         {"no Base64", [] { return ZelJSONItem::LoadFromBase64("A*=="); }, "no Base64"},
         {"missing file", [] { return ZelJSONItem::LoadFromFileAsText("/nonexistent/x.json"); },
          "File `/nonexistent/x.json` not found."},
+        // Saving where nothing can be written, or onto a full disk, fails as loudly as reading.
+        {"save onto a folder",
+         [] {
+             ZelJSONObject().SaveToFileAsText(testing::TempDir());
+             return Node();
+         },
+         "could not be written"},
+        {"save onto a full disk",
+         [] {
+             ZelJSONObject().SaveToFileAsStream("/dev/full");
+             return Node();
+         },
+         "File `/dev/full` could not be written."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

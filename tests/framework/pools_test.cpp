@@ -161,6 +161,23 @@ TEST_F(PoolLoading, TheSystemLoadsFiveItemsAnEngineFrame) {
                                              "callback@0"}));
 }
 
+TEST_F(PoolLoading, NothingToLoadStillCompletes) {
+    auto& loader = scene->CreateRoot("loader")->AddComponent<ZelPoolLoader>();
+    Watch(loader);
+    Frames(1);
+    loader.StartLoading();
+    Frames(3);
+    EXPECT_EQ(ran, (std::vector<std::string>{"start@2", "1.000@3", "complete@3", "callback@3"}));
+    EXPECT_FALSE(loader.IsStarted());
+
+    ran.clear();
+    auto system = std::make_shared<ZelPoolLoaderSystem>();
+    Watch(*system);
+    system->StartLoading();
+    system->Execute();
+    EXPECT_EQ(ran, (std::vector<std::string>{"start@4", "1.000@4", "complete@4", "callback@4"}));
+}
+
 TEST_F(PoolLoading, APresetIsFoundByItsPath) {
     world->GetResources().Register("Pools/Effects", Presets()[1]);
     ZelPoolLoaderSystem loader;

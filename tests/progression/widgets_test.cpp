@@ -93,6 +93,12 @@ TEST_F(Widgets, ADailyCardShowsOneLookAtATimeAndAnIconPrefersItsOwnGlyph) {
     EXPECT_TRUE(ticket._secondPart->ActiveSelf());
     ticket.DetachSecondPart(true);
     EXPECT_FALSE(ticket._secondPart->ActiveSelf());
+    ticket._baseTicketText = &card.AddComponent<engine::Text>();
+    for (auto [format, shown] : {std::pair{"{}", "3"}, std::pair{"Day {}", "Day 3"}}) {
+        ticket.headerFormat = format;
+        ticket.SetHeader("3");
+        EXPECT_EQ(ticket._baseTicketText->GetText(), shown) << format;
+    }
 
     auto atlas = std::make_shared<const IconAtlas>(IconAtlas{{"cash", "💵"}});
     EXPECT_EQ((IconInfo{.id = "cash", .atlas = atlas}).GetSprite(), "💵");

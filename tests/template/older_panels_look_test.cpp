@@ -126,7 +126,10 @@ TEST_F(OlderPanelLooks, TheShopsShowTheirUpgradesAndTheirSkins) {
 
     auto& skins = Make<Kelvane::SkinShopMenu>(looks::kSkinShopMenuPath);
     Frames(1);
+    const char* coats[] = {"skin_classic", "skin_surgeon", "skin_night",
+                           "skin_candy",   "skin_royal",   "skin_sunny"};
     for (size_t i = 0; i < skins.items.size(); ++i) {
+        skins.items[i]->SetSprite(coats[i % std::size(coats)]);
         if (i >= 3) skins.items[i]->Lock(false);
         if (i == 1) skins.items[i]->Select();
     }

@@ -5,7 +5,10 @@
 
 #include <climits>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite_widget.h"
 #include "engine/widgets/ui_root.h"
 #include "progression/shops/player_shops_manager.h"
 #include "progression/shops_fixture.h"
@@ -127,6 +130,43 @@ TEST_F(ShopPanels, ATicketUnlocksARandomSkinSelectsItAndTheButtonGoesWithTheLast
     menu.Hide();
     EXPECT_EQ(menu.PreviewModel(), nullptr);
     EXPECT_FALSE(menu.shadow->ActiveSelf());
+}
+
+TEST_F(ShopPanels, TheStandShowsTheChosenSkinsNameAndTheColourOfItsTile) {
+    auto& menu = Make<SkinShopMenu>(Kelvane::looks::kSkinShopMenuPath);
+    menu.Hide();
+    menu.Show("Hall");
+    Tickets(1);
+    menu.OnBuyAdButtonClicked();
+    Seconds(.05);
+    const PlayerShopItem& chosen = *Shops().SelectedSkin();
+    ASSERT_NE(chosen.id, 0) << "the unlocked skin is worn";
+    const auto* name =
+        menu.GetObject().FindDescendant("Stand")->GetComponentInChildren<engine::widgets::Label>();
+    EXPECT_EQ(name->Text(), chosen.DisplayName());
+    const auto colourOf = [](const engine::Object& holder, std::string_view part) {
+        return holder.FindDescendant(part)->GetComponent<engine::widgets::SpriteWidget>()->color;
+    };
+    const engine::Color stand = colourOf(menu.GetObject(), "Coat");
+    EXPECT_EQ(stand, colourOf(menu.GetItem(chosen.id)->GetObject(), "Shirt"));
+    EXPECT_NE(stand, colourOf(menu.GetItem(0)->GetObject(), "Shirt")) << "each skin its own colour";
+    for (const auto* renderer : menu.PreviewModel()->GetComponentsInChildren<engine::MeshRenderer>())
+        EXPECT_FALSE(renderer->Enabled()) << "the preview model never stands in the world";
+}
+
+TEST_F(ShopPanels, AHiddenSkinShopTakesNoTouchesUntilItOpensAgain) {
+    auto& menu = Make<SkinShopMenu>(Kelvane::looks::kSkinShopMenuPath);
+    menu.Hide();
+    const auto touchable = [&] {
+        int count = 0;
+        for (const auto* widget : menu.GetObject().GetComponentsInChildren<engine::widgets::Widget>(true))
+            count += widget->raycastTarget ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(touchable(), 0)
+        << "the unlock button, the tiles and the close button are not there to be found";
+    menu.Show("Hall");
+    EXPECT_GT(touchable(), 6);
 }
 
 }  // namespace

@@ -135,6 +135,27 @@ TEST_F(ScreenManager, AScreenOnItsWayOutTakesNoMorePressesAndAShowDuringTheOutro
     EXPECT_FALSE(window->GetObject().ActiveSelf()) << "the outro wins";
 }
 
+TEST_F(ScreenManager, WalksOverTheMainScreensGoInTheOrderTheyWereRegistered) {
+    Window* first = nullptr;
+    Menu* second = nullptr;
+    world->Scenes().CreateScene("Shell", [&](engine::Scene& s) {
+        engine::Object* ui = s.CreateRoot("UI");
+        ui->AddComponent<TKGUI>();
+        // Registered before a screen whose entity comes earlier in the enumeration.
+        first = &Screen<Window>(*ui, "Same", UIEntity::Win);
+        second = &Screen<Menu>(*ui, "Same", UIEntity::MainMenu);
+    });
+    Probe* found = nullptr;
+    ASSERT_TRUE(TKGUI::i()->Get(found));
+    EXPECT_EQ(found, first);
+    ASSERT_TRUE(TKGUI::i()->GetMainUI(found));
+    EXPECT_EQ(found, first);
+    EXPECT_EQ(TKGUI::i()->Get("Same"), first);
+    EXPECT_TRUE(TKGUI::i()->ShowUI("Same"));
+    EXPECT_TRUE(first->GetObject().ActiveSelf());
+    EXPECT_FALSE(second->GetObject().ActiveSelf());
+}
+
 TEST_F(ScreenManager, ScreensOfOneTypeOrEntityAreRegisteredOnce) {
     world->Scenes().CreateScene("Shell", [this](engine::Scene& s) {
         engine::Object* ui = s.CreateRoot("UI");

@@ -23,9 +23,6 @@ inline constexpr const char* kCashPile = "Cash/Pile";
 inline constexpr int kCashLayer = 8;
 
 /// The carried items' templates ("Medicine/<type>") and the cash pile's.
-/// A flat ring on the floor under the zone's object that fills while the doctor stands in the zone.
-void AddRing(engine::Object& zoneObject, TakeableItemTriggerZone& zone);
-
 void RegisterTreatmentTemplates(engine::Resources& resources);
 /// The catalogue of every medicine with its item template.
 std::shared_ptr<MedicineItemsData> MedicineCatalogue();
@@ -35,7 +32,7 @@ void AddTreatmentModules(engine::Object& stage, LevelLinkHub& hub);
 /// in front and its count label above, turned to the camera.
 engine::Object& AddMedicineStand(engine::Object& parent, MedicineType type, glm::vec3 at, float yaw);
 /// A flat ring on the floor of the zone's object that fills while the doctor stands in the zone.
-
+void AddRing(engine::Object& zoneObject, TakeableItemTriggerZone& zone);
 /// Piles of cash lying at rest in a tidy block around `at`.
 void AddCashPiles(engine::Object& parent, glm::vec3 at, int count);
 

@@ -11,6 +11,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/object.h"
+#include "progression/widgets/ui_ticket.h"
 #include "ui/overlays/daily_reward_overlay.h"
 
 namespace content::screens {
@@ -53,7 +54,7 @@ const engine::Color kClaimLip = engine::Color::Hex("2A6FD1");
 /// One day's card, as the window's template.
 void DayCard(engine::Object& root) {
     LaidOutRoot(root, kDayCard);
-    auto& card = root.AddComponent<DailyRewardCard>();
+    auto& card = root.AddComponent<UITicket>();
 
     auto& ring = ui::Panel(root, {.box = {.fill = true, .insets = glm::vec4(-2)},
                                   .color = kGold,
@@ -62,7 +63,7 @@ void DayCard(engine::Object& root) {
                                   .lipColor = kGoldLip});
     ring.GetObject().SetName("Selection");
     ring.raycastTarget = false;
-    card.selection = &ring.GetObject();
+    card._selection = &ring.GetObject();
     auto& face = ui::Panel(root, {.box = {.fill = true, .insets = glm::vec4(kDayPad)},
                                   .color = kDayFace,
                                   .radius = 22,
@@ -72,27 +73,29 @@ void DayCard(engine::Object& root) {
     face.raycastTarget = false;
     engine::Object& inside = face.GetObject();
 
-    card.header = &ui::Label(
+    card._baseTicketText = &ui::Label(
         inside, "",
         {.box = {.size = {kDayCard.x - 2 * kDayPad, 48}, .at = {0, -6}, .anchor = TextAnchor::UpperCenter},
          .fontSize = kHeaderSize,
          .color = palette::kInk,
          .outline = 0});
-    card.header->raycastTarget = false;
+    card._baseTicketText->raycastTarget = false;
     card.headerFormat = Tr("daily_dayFormat");
 
     engine::Object& reward =
         ui::Element(inside, "Reward", {.fill = true, .insets = {0, 0, 0, 50}}).GetObject();
-    card.rewardPart = &reward;
-    card.icon = &Icon(reward, "", {.size = {kDayIcon * kIconAspect, kDayIcon}, .at = {0, 26}});
-    card.icon->raycastTarget = false;
-    card.value = &ui::Label(reward, "",
-                            {.box = {.size = {kDayCard.x - 2 * kDayPad, LineBox(kValueSize, 4)},
-                                     .at = {0, 4},
-                                     .anchor = TextAnchor::LowerCenter},
-                             .fontSize = kValueSize,
-                             .outline = 4});
-    card.value->raycastTarget = false;
+    card._unlockedUI = &reward;
+    card._unlockedIcon = &Icon(reward, "", {.size = {kDayIcon * kIconAspect, kDayIcon}, .at = {0, 26}});
+    card._unlockedIcon->raycastTarget = false;
+    card._secondPartUnlockedText =
+        &ui::Label(reward, "",
+                   {.box = {.size = {kDayCard.x - 2 * kDayPad, LineBox(kValueSize, 4)},
+                            .at = {0, 4},
+                            .anchor = TextAnchor::LowerCenter},
+                    .fontSize = kValueSize,
+                    .outline = 4});
+    card._secondPartUnlockedText->raycastTarget = false;
+    card._secondPart = &card._secondPartUnlockedText->GetObject();
 
     engine::Text& question = ui::Label(inside, "?",
                                        {.box = {.fill = true, .insets = {0, 0, 0, 50}},
@@ -103,7 +106,7 @@ void DayCard(engine::Object& root) {
     question.GetObject().SetName("Anonymous");
     question.raycastTarget = false;
     question.GetObject().SetActive(false);
-    card.anonymousPart = &question.GetObject();
+    card._anonimousUI = &question.GetObject();
 
     engine::Text& tick = ui::Label(inside, "✔",
                                    {.box = {.fill = true, .insets = {0, 0, 0, 50}},
@@ -114,7 +117,7 @@ void DayCard(engine::Object& root) {
     tick.GetObject().SetName("Taken");
     tick.raycastTarget = false;
     tick.GetObject().SetActive(false);
-    card.takenMark = &tick.GetObject();
+    card._lockedUI = &tick.GetObject();
 }
 
 }  // namespace
@@ -144,7 +147,8 @@ DailyRewardOverlay& DailyReward(engine::Object& manager) {
     screen.stripContent = &content;
     screen.stripView = &view;
     screen.cardPrefab = DayCard;
-    screen.icons = {{"cash", "💵"}, {"ticket", "🎫"}, {"key", "🔑"}};
+    screen.icons = {
+        {.id = "cash", .sprite = "💵"}, {.id = "ticket", .sprite = "🎫"}, {.id = "key", .sprite = "🔑"}};
 
     engine::Button& claim = ui::PushButton(
         card, Tr("daily_claim"),

@@ -33,8 +33,15 @@ void RunAnimators() {
 }  // namespace
 
 int PoseContext::Index(std::string_view part) const {
-    for (size_t i = 0; i < _names->size(); ++i)
-        if ((*_names)[i] == part) return static_cast<int>(i);
+    // Poses name their parts with the same constants every time: where a name was last seen is tried first.
+    const size_t count = _names->size();
+    for (size_t i = 0; i < count; ++i)
+        if ((*_seen)[i] == part.data() && (*_names)[i] == part) return static_cast<int>(i);
+    for (size_t i = 0; i < count; ++i)
+        if ((*_names)[i] == part) {
+            (*_seen)[i] = part.data();
+            return static_cast<int>(i);
+        }
     return -1;
 }
 
@@ -118,6 +125,7 @@ const std::string& Animator::CurrentState() const {
 void Animator::Rebind() {
     _parts.clear();
     _rest.clear();
+    _seen.clear();
     _renderers.clear();
     _bound = controller.get();
     if (!controller) return;
@@ -126,6 +134,7 @@ void Animator::Rebind() {
         Part part;
         if (o) part = {Ref<Object>(o), o->LocalPosition(), o->LocalRotation()};
         _rest.push_back(part.restPosition);
+        _seen.push_back(nullptr);
         _parts.push_back(part);
     }
     for (MeshRenderer* r : GetObject().GetComponentsInChildren<MeshRenderer>(true))
@@ -185,6 +194,7 @@ void Animator::Sample(int state, float time, std::vector<glm::quat>& rotations,
     context._rest = &_rest;
     context._rotations = &rotations;
     context._offsets = &offsets;
+    context._seen = &_seen;
     if (const auto& pose = controller->states[static_cast<size_t>(state)].pose) pose(context);
 }
 
@@ -233,7 +243,11 @@ void Animator::Evaluate(float dt) {
     for (size_t i = 0; i < _parts.size(); ++i) {
         Object* o = _parts[i].object.Get();
         if (!o) continue;
-        o->SetLocalPose(_parts[i].restPosition + offsets[i], _parts[i].restRotation * rotations[i]);
+        // A part already so posed is left alone: what hangs below it keeps its transform.
+        const glm::vec3 position = _parts[i].restPosition + offsets[i];
+        const glm::quat rotation = _parts[i].restRotation * rotations[i];
+        if (o->LocalPosition() == position && o->LocalRotation() == glm::normalize(rotation)) continue;
+        o->SetLocalPose(position, rotation);
     }
 }
 

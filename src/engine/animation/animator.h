@@ -43,6 +43,7 @@ private:
     const std::vector<glm::vec3>* _rest = nullptr;
     std::vector<glm::quat>* _rotations = nullptr;
     std::vector<glm::vec3>* _offsets = nullptr;
+    std::vector<const char*>* _seen = nullptr;
 };
 
 using PoseFunction = std::function<void(PoseContext&)>;
@@ -122,6 +123,8 @@ private:
     std::vector<Parameter> _parameters;
     std::vector<Part> _parts;
     std::vector<glm::vec3> _rest;
+    /// Where each part's name was last passed to a pose, to find it again at once.
+    mutable std::vector<const char*> _seen;
     std::vector<Ref<Behaviour>> _renderers;
     const AnimatorController* _bound = nullptr;
     int _state = -1, _from = -1;

@@ -41,15 +41,18 @@ void LocalNotifications::Write() const {
             {{"title", n.title}, {"text", n.text}, {"data", n.data}, {"deliverAt", n.deliverAt}});
     // Written beside and moved over, so that the file is always whole.
     const std::filesystem::path temporary = _file.string() + ".tmp";
+    std::error_code error;
     {
         std::ofstream out(temporary, std::ios::trunc);
-        if (!out) {
+        if (out) out << nlohmann::json{{"pending", pending}}.dump(2) << '\n';
+        out.close();
+        if (out.fail()) {
+            // A short write (a full disk) must not replace the whole file that is there.
             Console::Warning("notifications: cannot write " + temporary.string());
+            std::filesystem::remove(temporary, error);
             return;
         }
-        out << nlohmann::json{{"pending", pending}}.dump(2) << '\n';
     }
-    std::error_code error;
     std::filesystem::rename(temporary, _file, error);
     if (error) Console::Warning("notifications: cannot replace " + _file.string() + ": " + error.message());
 }

@@ -19,6 +19,7 @@ namespace {
 constexpr int kMaxAgents = 256;
 constexpr float kMaxAgentRadius = 2;
 constexpr int kMaxPathNodes = 4096;
+constexpr unsigned char kAvoidance = 3;
 
 const float* Ptr(const glm::vec3& v) {
     return &v.x;
@@ -222,6 +223,13 @@ NavBakeStats NavWorld::Bake(Object& root, const NavBakeSettings& s) {
     _crowd = dtAllocCrowd();
     _crowd->init(kMaxAgents, kMaxAgentRadius, _mesh);
     *_crowd->getEditableFilter(0) = _filter;
+    // Avoidance searches seven directions in two rings, refined three times: half the crowd's default,
+    // which was the largest cost of a busy level.
+    dtObstacleAvoidanceParams avoidance = *_crowd->getObstacleAvoidanceParams(kAvoidance);
+    avoidance.adaptiveDivs = 7;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 3;
+    _crowd->setObstacleAvoidanceParams(kAvoidance, &avoidance);
     _polygons = w.polys->npolys;
 
     for (auto& door : _doors) {
@@ -312,7 +320,7 @@ dtCrowdAgentParams NavWorld::ParamsOf(const NavAgent& agent, bool nearGoal) cons
     p.maxSpeed = agent.speed;
     p.pathOptimizationRange = agent.radius * 30;
     p.separationWeight = 2;
-    p.obstacleAvoidanceType = 3;
+    p.obstacleAvoidanceType = kAvoidance;
     p.queryFilterType = 0;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     // Agents that share a goal would push each other off it for ever.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <set>
 
 #include "engine/core/errors.h"
 #include "engine/core/run_state.h"
@@ -22,6 +21,18 @@ constexpr float kStep = static_cast<float>(Time::kFixedStep);
 // Bullet counts time below the sleep thresholds against one global limit; each body starts its count this
 // much short of it, so that every body has its own deactivation time.
 constexpr float kSleepClock = 10;
+// A door this near shut (radians) and turning this slowly (radians a second) is shut.
+constexpr float kShutAngle = 0.0015f;
+constexpr float kShutSpeed = 0.02f;
+// A pushed body that keeps within this distance of one point for this many steps stands still; pushes this
+// near the one it came to rest under (relatively, a turn of about a degree) are the same push.
+constexpr float kStillDistance = 0.002f;
+constexpr int kStillSteps = 10;
+constexpr float kSamePush = 0.02f;
+
+bool SamePush(const btVector3& a, const btVector3& b) {
+    return (a - b).length() <= kSamePush * b.length() + 1e-6f;
+}
 
 bool IsVisitorKind(Collider::Kind k) {
     return k == Collider::Kind::Capsule || k == Collider::Kind::Sphere || k == Collider::Kind::Controller;
@@ -41,9 +52,9 @@ std::unique_ptr<btBoxShape> MakeBox(const glm::vec3& half) {
     return box;
 }
 
-void SendTrigger(int kind, Collider& self, Collider& other) {
+void SendTrigger(int kind, Collider& self, Collider& other, std::vector<Ref<Behaviour>>& targets) {
     // Both the collider's object and the object of the rigid body that carries it hear of it.
-    std::vector<Ref<Behaviour>> targets;
+    targets.clear();
     auto gather = [&](Object& o) {
         for (const auto& c : o.Components())
             if (auto* b = ComponentCast<Behaviour>(c.get())) targets.emplace_back(b);
@@ -262,6 +273,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::erase(_triggers, &collider);
     std::erase(_visitors, &collider);
     std::erase(_controllers, &collider);
+    std::erase(_held, &collider);
     Body* b = collider._body.get();
     if (!b) return;
     if (b->hinge) {
@@ -307,6 +319,8 @@ void PhysicsWorld::SetKinematic(Body& body, bool kinematic) {
     // Bullet lists moving bodies when they are added, so a body changes kind by leaving and coming back.
     RemoveRigid(body);
     body.heldStatic = kinematic;
+    body.held = false;
+    body.stillSteps = 0;
     rigid.setLinearVelocity(btVector3(0, 0, 0));
     rigid.setAngularVelocity(btVector3(0, 0, 0));
     if (kinematic) {
@@ -323,6 +337,56 @@ void PhysicsWorld::SetKinematic(Body& body, bool kinematic) {
     AddRigid(body);
     if (body.listIndex >= 0) _bodies[static_cast<size_t>(body.listIndex)].apart = body.apart;
     if (!kinematic) rigid.activate(true);
+}
+
+void PhysicsWorld::Push(Body& body, const btVector3& force) {
+    body.push += force;
+    body.pushed = true;
+    if (!body.held) body.rigid->activate(true);
+}
+
+void PhysicsWorld::ReleaseHeld() {
+    std::erase_if(_held, [](Collider* c) {
+        Body& b = *c->_body;
+        if (b.held && !b.rigid->isActive() && b.pushed && SamePush(b.push, b.stillPush)) {
+            b.pushed = false;
+            b.push.setZero();
+            return false;
+        }
+        // Woken by a touch or by the game, pushed otherwise, or let go: it moves on from where it stands.
+        if (b.held) b.rigid->activate(true);
+        b.held = false;
+        b.stillSteps = 0;
+        return true;
+    });
+}
+
+void PhysicsWorld::TrackHeld(Body& b, Collider& collider) {
+    btRigidBody& rigid = *b.rigid;
+    if (!b.pushed || !b.rigidBody) {
+        b.stillSteps = 0;
+        return;
+    }
+    const btVector3& at = rigid.getWorldTransform().getOrigin();
+    if (b.stillSteps > 0 && at.distance(b.stillAt) <= kStillDistance && SamePush(b.push, b.stillPush)) {
+        ++b.stillSteps;
+    } else {
+        b.stillAt = at;
+        b.stillPush = b.push;
+        b.stillSteps = 1;
+    }
+    b.pushed = false;
+    b.push.setZero();
+    const float slowest = b.rigidBody->sleepThreshold;
+    if (b.stillSteps < kStillSteps || rigid.getLinearVelocity().length() >= slowest ||
+        rigid.getAngularVelocity().length() >= slowest)
+        return;
+    rigid.setLinearVelocity(btVector3(0, 0, 0));
+    rigid.setAngularVelocity(btVector3(0, 0, 0));
+    rigid.setActivationState(ISLAND_SLEEPING);
+    b.held = true;
+    b.stillSteps = 0;
+    _held.push_back(&collider);
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
@@ -387,8 +451,19 @@ void PhysicsWorld::UpdateDoor(HingeDoor& door) {
         b->hingedTo = b->rigid;
         b->rigid->setActivationState(DISABLE_DEACTIVATION);
     }
-    // A motor that drives the door back towards closed, faster the wider it stands.
+    // A shut door at rest sleeps, and costs the steps nothing, until a pusher comes near enough to wake it;
+    // awake, it stays so until it is shut again, and never comes to rest standing open.
+    btRigidBody& rigid = *b->rigid;
+    if (!rigid.isActive()) return;
     const float angle = b->hinge->getHingeAngle();
+    if (std::abs(angle) < kShutAngle && rigid.getAngularVelocity().length() < kShutSpeed) {
+        rigid.setAngularVelocity(btVector3(0, 0, 0));
+        rigid.setLinearVelocity(btVector3(0, 0, 0));
+        rigid.forceActivationState(ISLAND_SLEEPING);
+        return;
+    }
+    if (rigid.getActivationState() != DISABLE_DEACTIVATION) rigid.forceActivationState(DISABLE_DEACTIVATION);
+    // A motor that drives the door back towards closed, faster the wider it stands.
     b->hinge->enableAngularMotor(true, -angle * door.returnRate, door.returnTorque * kStep);
 }
 
@@ -443,12 +518,14 @@ void PhysicsWorld::SyncAfterStep() {
         Synced(b) = o.TransformVersion();
         const float slow = rigid->getDeactivationTime();
         if (slow > 0 && slow <= kStep * 1.5f) rigid->setDeactivationTime(slow + b.deactivationOffset);
+        TrackHeld(b, *c);
     }
 }
 
 void PhysicsWorld::Step() {
     Flush();
     SyncBeforeStep();
+    ReleaseHeld();
     for (size_t i = 0; i < _doors.size(); ++i)
         if (HingeDoor* d = _doors[i].Get()) UpdateDoor(*d);
     _dynamics->stepSimulation(kStep, 0);
@@ -478,8 +555,8 @@ void PhysicsWorld::UpdateTriggers() {
         if (t->WorldPrimitive(shape)) parts.push_back(shape);
         if (parts.empty()) continue;
         Aabb bounds = parts[0].Bounds();
-        for (const auto& p : parts) {
-            const Aabb b = p.Bounds();
+        for (size_t i = 1; i < parts.size(); ++i) {
+            const Aabb b = parts[i].Bounds();
             bounds.min = glm::min(bounds.min, b.min);
             bounds.max = glm::max(bounds.max, b.max);
         }
@@ -498,12 +575,20 @@ void PhysicsWorld::UpdateTriggers() {
         return Key{c.trigger.RawSlot(), c.trigger.RawGeneration(), c.triggerEpoch,
                    c.visitor.RawSlot(), c.visitor.RawGeneration(), c.visitorEpoch};
     };
-    std::set<Key> before, now;
-    for (const auto& c : _contacts) before.insert(keyOf(c));
-    for (const auto& c : current) now.insert(keyOf(c));
+    auto keysOf = [&](const std::vector<Contact>& contacts) {
+        std::vector<Key> keys;
+        keys.reserve(contacts.size());
+        for (const auto& c : contacts) keys.push_back(keyOf(c));
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const std::vector<Key> before = keysOf(_contacts), now = keysOf(current);
+    auto holds = [&keyOf](const std::vector<Key>& keys, const Contact& c) {
+        return std::binary_search(keys.begin(), keys.end(), keyOf(c));
+    };
     std::vector<Contact> exits;
     for (const auto& c : _contacts) {
-        if (now.contains(keyOf(c))) continue;
+        if (holds(now, c)) continue;
         // A collider switched off or gone takes its contacts with it silently.
         Collider* t = c.trigger.Get();
         Collider* v = c.visitor.Get();
@@ -513,20 +598,21 @@ void PhysicsWorld::UpdateTriggers() {
     }
     std::vector<std::pair<int, Contact>> events;
     events.reserve(current.size());
-    for (const auto& c : current) events.emplace_back(before.contains(keyOf(c)) ? 1 : 0, c);
+    for (const auto& c : current) events.emplace_back(holds(before, c) ? 1 : 0, c);
     _contacts = std::move(current);
 
+    std::vector<Ref<Behaviour>>& targets = _triggerTargets;
     for (const auto& c : exits) {
         if (Collider* t = c.trigger.Get())
-            if (Collider* v = c.visitor.Get()) SendTrigger(2, *t, *v);
+            if (Collider* v = c.visitor.Get()) SendTrigger(2, *t, *v, targets);
         if (Collider* v = c.visitor.Get())
-            if (Collider* t = c.trigger.Get()) SendTrigger(2, *v, *t);
+            if (Collider* t = c.trigger.Get()) SendTrigger(2, *v, *t, targets);
     }
     for (const auto& [kind, c] : events) {
         if (Collider* t = c.trigger.Get())
-            if (Collider* v = c.visitor.Get()) SendTrigger(kind, *t, *v);
+            if (Collider* v = c.visitor.Get()) SendTrigger(kind, *t, *v, targets);
         if (Collider* v = c.visitor.Get())
-            if (Collider* t = c.trigger.Get()) SendTrigger(kind, *v, *t);
+            if (Collider* t = c.trigger.Get()) SendTrigger(kind, *v, *t, targets);
     }
 }
 

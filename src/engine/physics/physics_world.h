@@ -55,6 +55,15 @@ struct Body {
     std::unique_ptr<btHingeConstraint> hinge;
     btRigidBody* hingedTo = nullptr;
     int listIndex = -1;
+    // A body that a steady push holds still (a magnet pulling a pile into a wall) is put to sleep in Bullet
+    // while the game goes on pushing it the same way: to the game it is awake, and it costs the steps
+    // nothing.
+    bool held = false;
+    bool pushed = false;      // pushed by a force since the last step
+    btVector3 push{0, 0, 0};  // the forces since the last step, summed
+    btVector3 stillPush{0, 0, 0};
+    btVector3 stillAt{0, 0, 0};
+    int stillSteps = 0;  // steps it has stood at stillAt, pushed by stillPush
 };
 
 class PhysicsWorld {
@@ -75,6 +84,9 @@ public:
     void Flush();
     void Remove(Collider& collider);
     void SetKinematic(Body& body, bool kinematic);
+    /// A steady force on a moving body, before the next step: it wakes the body unless the body is held
+    /// still by that same push.
+    void Push(Body& body, const btVector3& force);
     void AddDoor(HingeDoor& door);
     void RemoveDoor(HingeDoor& door);
 
@@ -112,6 +124,10 @@ private:
     void UpdateTriggers();
     void SyncBeforeStep();
     void SyncAfterStep();
+    /// Wakes the held bodies that are no longer pushed as they were when they came to rest.
+    void ReleaseHeld();
+    /// Puts the body to sleep once it has stood still under one push for a few steps.
+    void TrackHeld(Body& body, Collider& collider);
     void UpdateDoor(HingeDoor& door);
     bool Blocks(const btCollisionObject* object, const CharacterController& controller) const;
 
@@ -142,10 +158,12 @@ private:
     uint64_t& Synced(const Body& body) { return _bodies[static_cast<size_t>(body.listIndex)].synced; }
     std::vector<Entry> _bodies;
     std::vector<Collider*> _controllers;
+    std::vector<Collider*> _held;
     std::vector<Collider*> _triggers;  // triggers in play
     std::vector<Collider*> _visitors;  // capsules and spheres that set triggers off
     std::vector<Ref<HingeDoor>> _doors;
     std::vector<Contact> _contacts;
+    std::vector<Ref<Behaviour>> _triggerTargets;  // scratch for the behaviours told of a contact
     std::vector<Ref<Collider>> _dirty;
     // Per-collider list slots: bodies, triggers, visitors.
     friend class engine::Collider;

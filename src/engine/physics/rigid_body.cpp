@@ -9,11 +9,16 @@ namespace engine {
 
 namespace {
 
-btRigidBody* Moving(const RigidBody& rb) {
+physics::Body* MovingBody(const RigidBody& rb) {
     Collider* c = rb.GetCollider();
     physics::PhysicsWorld::Get().Flush();
     physics::Body* body = c ? physics::PhysicsWorld::BodyOf(*c) : nullptr;
-    return body && body->rigid && !body->heldStatic ? body->rigid : nullptr;
+    return body && body->rigid && !body->heldStatic ? body : nullptr;
+}
+
+btRigidBody* Moving(const RigidBody& rb) {
+    physics::Body* body = MovingBody(rb);
+    return body ? body->rigid : nullptr;
 }
 
 }  // namespace
@@ -31,20 +36,22 @@ void RigidBody::OnDisable() {
 }
 
 void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
-    btRigidBody* body = Moving(*this);
-    if (!body) return;
-    body->activate(true);
+    physics::Body* moving = MovingBody(*this);
+    if (!moving) return;
+    btRigidBody* body = moving->rigid;
+    const btVector3 steady = physics::ToBt(mode == ForceMode::Acceleration ? force * mass : force);
     switch (mode) {
         case ForceMode::Force:
-            body->applyCentralForce(physics::ToBt(force));
-            break;
         case ForceMode::Acceleration:
-            body->applyCentralForce(physics::ToBt(force * mass));
+            physics::PhysicsWorld::Get().Push(*moving, steady);
+            body->applyCentralForce(steady);
             break;
         case ForceMode::Impulse:
+            body->activate(true);
             body->applyCentralImpulse(physics::ToBt(force));
             break;
         case ForceMode::VelocityChange:
+            body->activate(true);
             body->applyCentralImpulse(physics::ToBt(force * mass));
             break;
     }
@@ -76,8 +83,8 @@ void RigidBody::SetVelocity(const glm::vec3& v) {
 }
 
 bool RigidBody::IsSleeping() const {
-    btRigidBody* body = Moving(*this);
-    return !body || !body->isActive();
+    const physics::Body* body = MovingBody(*this);
+    return !body || (!body->rigid->isActive() && !body->held);
 }
 
 void RigidBody::WakeUp() {

@@ -13,10 +13,19 @@ namespace engine {
 
 glm::quat EulerToQuat(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
-    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-    return qy * qx * qz;  // Z first, then X, then Y
+    // Ry * Rx * Rz: Z first, then X, then Y. A turn of nothing about an axis is left out of the product.
+    glm::quat q(1, 0, 0, 0);
+    bool any = false;
+    auto times = [&](float angle, const glm::vec3& axis) {
+        if (angle == 0) return;
+        const glm::quat turn = glm::angleAxis(angle, axis);
+        q = any ? q * turn : turn;
+        any = true;
+    };
+    times(r.y, glm::vec3(0, 1, 0));
+    times(r.x, glm::vec3(1, 0, 0));
+    times(r.z, glm::vec3(0, 0, 1));
+    return q;
 }
 
 glm::vec3 QuatToEuler(const glm::quat& q) {

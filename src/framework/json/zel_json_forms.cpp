@@ -370,6 +370,12 @@ private:
     uint32_t _highSurrogate = 0;
 };
 
+/// A file that could not be opened or written to the end (a full disk) is an error, never a quiet success.
+void Written(std::ofstream& file, std::string_view operation, const std::string& path) {
+    file.close();
+    if (file.fail()) throw ZelJSONError(fmt::format("{}: File `{}` could not be written.", operation, path));
+}
+
 void MakeFolderOf(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder);
@@ -468,12 +474,14 @@ void ZelJSONItem::SaveToFileAsStream(const std::string& path) const {
     MakeFolderOf(path);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     SaveToStream(file);
+    Written(file, "ZelJSONItem SaveToFileAsStream", path);
 }
 
 void ZelJSONItem::SaveToFileAsText(const std::string& path) const {
     MakeFolderOf(path);
     std::ofstream file(path, std::ios::trunc);
     file << Export("") << '\n';
+    Written(file, "ZelJSONItem SaveToFileAsText", path);
 }
 
 std::string ZelJSONItem::SaveToBase64() const {

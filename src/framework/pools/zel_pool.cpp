@@ -175,11 +175,9 @@ void ZelPool::DebugInfo() {
 // --- Loading
 
 template <class Loader>
-bool ZelPoolLoading<Loader>::Begin(std::string_view nothingMessage) {
-    if (pools.empty()) {
-        Z::Assert(true, nothingMessage, {}, nullptr, true);
-        return false;
-    }
+void ZelPoolLoading<Loader>::Begin(std::string_view nothingMessage) {
+    // Loading nothing is a slip of the scene, not a reason to leave the caller waiting: it still completes.
+    Z::Assert(pools.empty(), nothingMessage, {}, nullptr, true);
     ZelPool::SetParent(engine::World::Current().CreateObject("Pools"));
     _count = 0;
     for (const auto& preset : pools)
@@ -188,7 +186,6 @@ bool ZelPoolLoading<Loader>::Begin(std::string_view nothingMessage) {
     _currentPoolIndex = 0;
     _currentItemIndex = 0;
     _isStarted = true;
-    return true;
 }
 
 template <class Loader>
@@ -226,7 +223,8 @@ void ZelPoolLoader::Start() {
 }
 
 void ZelPoolLoader::StartLoading() {
-    if (IsStarted() || !Begin("Nothing for pooling!")) return;
+    if (IsStarted()) return;
+    Begin("Nothing for pooling!");
     StartRoutine(Loading());
 }
 
@@ -253,7 +251,7 @@ void ZelPoolLoaderSystem::StartLoading() {
         Z::Editor::Warning("Already started!");
         return;
     }
-    if (!Begin("Nothig for loading!")) return;
+    Begin("Nothig for loading!");
     RaiseStart();
 }
 

@@ -171,8 +171,8 @@ public:
     }
 
 protected:
-    /// False when there is nothing to load.
-    bool Begin(std::string_view nothingMessage);
+    /// Asserts that there is something to load; with nothing, the loading completes at its first step.
+    void Begin(std::string_view nothingMessage);
     void RaiseStart();
     /// Adds up to countPerStep items and reports the progress.
     void Step();

@@ -10,8 +10,8 @@
 
 namespace Zelmora::Utils {
 
-/// After "," becomes ".": blanks around, a sign before or after, parentheses for a negative, "$" and an
-/// exponent are allowed. Empty when the text is no number.
+/// After "," becomes ".": blanks around, one sign before or after, a decimal point and "$" are allowed; an
+/// exponent is not. Empty when the text is no number.
 std::optional<float> TryReadFloat(std::string_view original);
 /// As TryReadFloat, 0 when the text is no number.
 float ReadFloat(std::string_view text);

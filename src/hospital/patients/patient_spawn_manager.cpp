@@ -237,6 +237,8 @@ void PatientSpawnManager::SpawnTemporaryPatientsOnBunks() {
     }
     for (size_t i = 0; i < freeBunks.size() && i < candidates.size(); ++i) {
         if (static_cast<int>(candidates[i]->State()) <= 0) candidates[i]->RemoveFromReserved();
+        // One spawned unseen for the tube that would have shown it lies on the bunk instead: show it here.
+        candidates[i]->ChangeMeshRenderersState(true);
         freeBunks[i]->TryPlacePatient(false, *candidates[i]);
     }
 }

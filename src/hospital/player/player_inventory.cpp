@@ -162,7 +162,9 @@ void PlayerInventory::TryDropAllPatientsFromHands() {
 }
 
 void PlayerInventory::LandDroppedPatient(engine::Ref<PatientController> patient, int index) {
-    if (PatientController* p = patient.Get()) {
+    // Only a patient still falling lands: one that the room laid on a bunk or an assistant lifted meanwhile
+    // stays where it now is.
+    if (PatientController* p = patient.Get(); p && p->State() == PatientState::Dropped) {
         const glm::vec3 at = GetObject().Position();
         const auto angle = static_cast<float>(index);
         p->GetObject().SetPosition(

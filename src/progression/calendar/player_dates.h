@@ -3,6 +3,10 @@
 // world's wall clock; calendar days and times of day are those of the local clock at that instant. In the
 // store a date is the decimal text of a signed 64-bit number: 100-nanosecond ticks since 0001-01-01 UTC,
 // with the top bit set for a local date (so the text of any date the game writes begins with a minus sign).
+// Time away (since the last quit, reward, quest reset or level visit) is the difference of two instants,
+// not of two local clock readings: a change of the clock's offset in between (summer time, a journey
+// across zones) neither lengthens nor shortens an absence, and so neither pays for hours never spent away
+// nor holds back a reward that is due.
 
 #include <cstdint>
 #include <optional>

@@ -78,16 +78,10 @@ void IdleStationOverlay::OnUpgradeLevelBought(bool fromAd) {
     }
     // The offer is shown below the top level only, and pays what this station offered when it started.
     if (!station->CanUpgradeLevel()) return;
-    const int reward = station->MoneyUpgradeReward();
     const engine::Ref<IdleStationOverlay> self(this);
-    OfferReward({.ticketPlace = kRewardedPlace,
-                 .advertPlace = kRewardedPlace,
-                 .grant = [reward] { PayRewardedCash(reward); },
-                 .notReadyText = engine::Localization::Translate("notify_advNotReady"),
-                 .finished =
-                     [self] {
-                         if (self) self->UpdateTexts();
-                     }});
+    OfferRewardedCash(kRewardedPlace, kRewardedPlace, station->MoneyUpgradeReward(), [self] {
+        if (self) self->UpdateTexts();
+    });
     UpdateTexts();
 }
 

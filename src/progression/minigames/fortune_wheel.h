@@ -62,7 +62,9 @@ public:
     std::vector<engine::Ref<FortuneWheelSegment>> segments;
     /// The pins between the segments, on the rim.
     std::vector<engine::Ref<engine::Object>> pipki;
-    /// The pointer over the top of the wheel; it tilts as pins pass under it.
+    /// The pointer over the top of the wheel; it tilts as pins pass under it. The tilt is worked out from
+    /// the nearest pin rather than simulated as a body knocked by the pins: the prize is settled before the
+    /// wheel turns, so the pointer only shows the turn, and a computed tilt is the same on every run.
     engine::Ref<engine::Object> pointer;
     float _minSpinTime = 3, _maxSpinTime = 5;
     int _minTurns = 3, _maxTurns = 8;

@@ -14,7 +14,13 @@ UITicket& UITicket::SetIcon(const std::string& glyph) {
 }
 
 UITicket& UITicket::SetHeader(const std::string& text) {
-    if (_baseTicketText) _baseTicketText->SetText(text);
+    std::string shown = headerFormat;
+    const size_t slot = shown.find("{}");
+    if (slot == std::string::npos)
+        shown = text;
+    else
+        shown.replace(slot, 2, text);
+    if (_baseTicketText) _baseTicketText->SetText(shown);
     return *this;
 }
 

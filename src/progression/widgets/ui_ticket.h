@@ -18,6 +18,8 @@ public:
     /// Icons are glyphs of the icon font.
     engine::Ref<engine::Text> _lockedIcon, _unlockedIcon;
     engine::Ref<engine::Object> _selection;
+    /// The header's text, with "{}" standing for what SetHeader is given.
+    std::string headerFormat = "{}";
 
     /// Where the reward's flying icons start.
     glm::vec3 IconPosition() const;

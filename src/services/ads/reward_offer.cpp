@@ -1,5 +1,6 @@
 #include "services/ads/reward_offer.h"
 
+#include "engine/canvas/localization.h"
 #include "hospital/wallet/player_money.h"
 #include "services/ads/ad_rewarded.h"
 #include "services/ads/ad_wrapper.h"
@@ -49,4 +50,13 @@ OfferOutcome OfferAdvert(RewardOffer offer) {
 void PayRewardedCash(int amount) {
     PlayerMoney::AddMoney(amount);
     ResourceEventsManager::RewardOnRV(amount);
+}
+
+OfferOutcome OfferRewardedCash(std::string ticketPlace, std::string advertPlace, int amount,
+                               std::function<void()> finished) {
+    return OfferReward({.ticketPlace = std::move(ticketPlace),
+                        .advertPlace = std::move(advertPlace),
+                        .grant = [amount] { PayRewardedCash(amount); },
+                        .notReadyText = engine::Localization::Translate("notify_advNotReady"),
+                        .finished = std::move(finished)});
 }

@@ -40,3 +40,8 @@ OfferPayment NextOfferPayment();
 
 /// Cash that a rewarded offer pays: into the wallet, and reported as income from an advert.
 void PayRewardedCash(int amount);
+
+/// An offer of cash: the amount is paid once earned, and the not-ready toast says when no advert is ready;
+/// `finished` runs as for any offer.
+OfferOutcome OfferRewardedCash(std::string ticketPlace, std::string advertPlace, int amount,
+                               std::function<void()> finished);

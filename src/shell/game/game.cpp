@@ -36,9 +36,9 @@ void Game::Configure(Zelmora::Inject::IInjectContainer& container) {
     if (_levelManager) container.RegisterSingleton<LevelManager>(*_levelManager);
     if (auto* resize = GetComponent<ResizeScreenHandler>())
         container.RegisterSingleton<ResizeScreenHandler>(*resize);
-    if (GameConfigs* configs = gameConfigs.Get()) container.RegisterSingleton<GameConfigs>(*configs);
     if (PlayerShopsManager* shops = playerShops.Get())
         container.RegisterSingleton<PlayerShopsManager>(*shops);
+    if (GameConfigs* configs = gameConfigs.Get()) container.RegisterSingleton<GameConfigs>(*configs);
 }
 
 engine::widgets::UiRoot* Game::GetUiRoot() const {

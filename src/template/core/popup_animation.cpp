@@ -1,6 +1,7 @@
 #include "template/core/popup_animation.h"
 
 #include "engine/scene/object.h"
+#include "template/core/ui_element.h"
 #include "template/widgets/tween_extensions.h"
 #include "template/widgets/ui_button_trigger.h"
 
@@ -86,6 +87,41 @@ void PopupAnimation::Hide(float viewHeight, std::function<void()> onHidden) {
             .SetEase(Ease::InCubic)
             .SetDelay(hideDelay)
             .OnComplete(std::move(onHidden));
+}
+
+void PopupAnimation::AddHandlers(const engine::Tracked* owner) {
+    if (_isHasHandlers) return;
+    _isHasHandlers = true;
+    _subscriptions.clear();
+    for (const Button& button : buttons)
+        _subscriptions.push_back(button.trigger->EventClick.Subscribe(owner, button.onClick));
+}
+
+void PopupAnimation::RemoveHandlers() {
+    if (!_isHasHandlers) return;
+    _isHasHandlers = false;
+    for (size_t i = 0; i < buttons.size() && i < _subscriptions.size(); ++i)
+        if (UIButtonTrigger* trigger = buttons[i].trigger.Get())
+            trigger->EventClick.Unsubscribe(_subscriptions[i]);
+    _subscriptions.clear();
+}
+
+void PopupAnimation::ShowView(UIElement& view) {
+    AddHandlers(&view);
+    view.SetActive(true);
+    Show(view.GetWidget()->height);
+}
+
+void PopupAnimation::HideView(UIElement& view) {
+    RemoveHandlers();
+    const engine::Ref<UIElement> self(&view);
+    Hide(view.GetWidget()->height, [self] {
+        if (UIElement* hidden = self.Get()) hidden->SetActive(false);
+    });
+}
+
+void PopupAnimation::PlaceTop(float viewHeight) {
+    top->GetObject().SetLocalPosition(AtY(*top, TopBarRestY(viewHeight, top->height)));
 }
 
 }  // namespace Kelvane

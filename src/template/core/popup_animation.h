@@ -4,13 +4,16 @@
 // the screen; hiding plays it back and hides the view when the top bar has left.
 
 #include <functional>
+#include <vector>
 
 #include "engine/animation/tween.h"
+#include "engine/core/event.h"
 #include "engine/widgets/sprite_widget.h"
 
 namespace Kelvane {
 
 class UIButtonTrigger;
+class UIElement;
 
 /// Where a view's top bar rests: its top 10 units above the view's.
 float TopBarRestY(float viewHeight, float barHeight);
@@ -31,12 +34,31 @@ struct PopupAnimation {
     float popupDelay = 0.5f;
     float hideDelay = 0.25f;
 
+    /// A button of the popup and what its click does while the popup is shown: it raises one of the
+    /// view's events.
+    struct Button {
+        engine::Ref<UIButtonTrigger> trigger;
+        std::function<void()> onClick;
+    };
+    std::vector<Button> buttons;
+
     /// The view's height: the top bar starts and ends just above it.
     void Show(float viewHeight);
     void Hide(float viewHeight, std::function<void()> onHidden);
+    /// Listens to the buttons (once), shows the view and plays the popup in.
+    void ShowView(UIElement& view);
+    /// Stops listening to the buttons and plays the popup out; the view is hidden once it is gone.
+    void HideView(UIElement& view);
+    /// Lays the top bar where it rests in a view of that height.
+    void PlaceTop(float viewHeight);
 
 private:
     void KillAll();
+    void AddHandlers(const engine::Tracked* owner);
+    void RemoveHandlers();
+
+    bool _isHasHandlers = false;
+    std::vector<engine::SubscriptionId> _subscriptions;
 
     engine::Tween _tweenBgAlpha, _tweenPopupAlpha, _tweenPopupScale, _tweenTopAlpha, _tweenTopPosition;
 };

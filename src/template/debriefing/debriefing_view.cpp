@@ -27,8 +27,6 @@ void DebriefingView::Describe(Zelmora::Inject::InjectMembers<DebriefingView>& in
 void DebriefingView::Awake() {
     UIElement::Awake();
     Zelmora::Inject::ZelInject::Inject(*this);
-    resizeScreenHandler->OnResizeEvent(this, [this](glm::vec2, float) { UpdateVisual(); });
-    UpdateVisual();
     _popup.background = background;
     _popup.popup = popup;
     _popup.top = top;
@@ -36,16 +34,14 @@ void DebriefingView::Awake() {
     _popup.backgroundAlpha = 0.75f;
     _popup.popupDelay = 0.5f;
     _popup.hideDelay = 0.25f;
-}
-
-float DebriefingView::Height() {
-    return GetWidget()->height;
+    _popup.buttons = {{btnClaim, [this] { EventClaim.Raise(); }},
+                      {btnNoThanks, [this] { EventNoThanks.Raise(); }}};
+    resizeScreenHandler->OnResizeEvent(this, [this](glm::vec2, float) { UpdateVisual(); });
+    UpdateVisual();
 }
 
 void DebriefingView::UpdateVisual() {
-    glm::vec3 at = top->GetObject().LocalPosition();
-    at.y = TopBarRestY(Height(), top->height);
-    top->GetObject().SetLocalPosition(at);
+    _popup.PlaceTop(GetWidget()->height);
 }
 
 void DebriefingView::Update() {
@@ -82,41 +78,13 @@ glm::vec3 DebriefingView::GetCoinsIconPosition() const {
     return point;
 }
 
-void DebriefingView::AddHandlers() {
-    if (_isHasHandlers) return;
-    _isHasHandlers = true;
-    btnClaim->EventClick.Subscribe(this, &DebriefingView::OnClaimClick);
-    btnNoThanks->EventClick.Subscribe(this, &DebriefingView::OnNoThanksClick);
-}
-
-void DebriefingView::RemoveHandlers() {
-    if (!_isHasHandlers) return;
-    _isHasHandlers = false;
-    btnClaim->EventClick.Unsubscribe(this, &DebriefingView::OnClaimClick);
-    btnNoThanks->EventClick.Unsubscribe(this, &DebriefingView::OnNoThanksClick);
-}
-
-void DebriefingView::OnClaimClick() {
-    EventClaim.Raise();
-}
-
-void DebriefingView::OnNoThanksClick() {
-    EventNoThanks.Raise();
-}
-
 DebriefingView& DebriefingView::Show() {
-    AddHandlers();
-    SetActive(true);
-    _popup.Show(Height());
+    _popup.ShowView(*this);
     return *this;
 }
 
 DebriefingView& DebriefingView::Hide() {
-    RemoveHandlers();
-    engine::Ref<DebriefingView> self(this);
-    _popup.Hide(Height(), [self] {
-        if (DebriefingView* view = self.Get()) view->SetActive(false);
-    });
+    _popup.HideView(*this);
     return *this;
 }
 

@@ -51,13 +51,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
-    void AddHandlers();
-    void RemoveHandlers();
-    void OnClaimClick();
-    void OnNoThanksClick();
-    float Height();
 
-    bool _isHasHandlers = false;
     PopupAnimation _popup;
     engine::Tween _tweenNoThanks, _tweenClaim;
     float _rewardValue = 0;

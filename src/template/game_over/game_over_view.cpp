@@ -16,8 +16,6 @@ void GameOverView::Describe(Zelmora::Inject::InjectMembers<GameOverView>& inject
 void GameOverView::Awake() {
     UIElement::Awake();
     Zelmora::Inject::ZelInject::Inject(*this);
-    resizeScreenHandler->OnResizeEvent(this, [this](glm::vec2, float) { UpdateVisual(); });
-    UpdateVisual();
     _popup.background = background;
     _popup.popup = popup;
     _popup.top = top;
@@ -25,16 +23,14 @@ void GameOverView::Awake() {
     _popup.backgroundAlpha = 0.5f;
     _popup.popupDelay = 0.5f;
     _popup.hideDelay = 0.25f;
-}
-
-float GameOverView::Height() {
-    return GetWidget()->height;
+    _popup.buttons = {{btnRestart, [this] { EventRestart.Raise(); }},
+                      {btnSkip, [this] { EventSkip.Raise(); }}};
+    resizeScreenHandler->OnResizeEvent(this, [this](glm::vec2, float) { UpdateVisual(); });
+    UpdateVisual();
 }
 
 void GameOverView::UpdateVisual() {
-    glm::vec3 at = top->GetObject().LocalPosition();
-    at.y = TopBarRestY(Height(), top->height);
-    top->GetObject().SetLocalPosition(at);
+    _popup.PlaceTop(GetWidget()->height);
 }
 
 void GameOverView::SetLevelValue(int aValue) {
@@ -42,41 +38,13 @@ void GameOverView::SetLevelValue(int aValue) {
     lblLevel->SetText(fmt::format("level {}", aValue));
 }
 
-void GameOverView::AddHandlers() {
-    if (_isHasHandlers) return;
-    _isHasHandlers = true;
-    btnRestart->EventClick.Subscribe(this, &GameOverView::OnRestartClick);
-    btnSkip->EventClick.Subscribe(this, &GameOverView::OnSkipClick);
-}
-
-void GameOverView::RemoveHandlers() {
-    if (!_isHasHandlers) return;
-    _isHasHandlers = false;
-    btnRestart->EventClick.Unsubscribe(this, &GameOverView::OnRestartClick);
-    btnSkip->EventClick.Unsubscribe(this, &GameOverView::OnSkipClick);
-}
-
-void GameOverView::OnRestartClick() {
-    EventRestart.Raise();
-}
-
-void GameOverView::OnSkipClick() {
-    EventSkip.Raise();
-}
-
 GameOverView& GameOverView::Show() {
-    AddHandlers();
-    SetActive(true);
-    _popup.Show(Height());
+    _popup.ShowView(*this);
     return *this;
 }
 
 GameOverView& GameOverView::Hide() {
-    RemoveHandlers();
-    engine::Ref<GameOverView> self(this);
-    _popup.Hide(Height(), [self] {
-        if (auto* view = self.Get()) view->SetActive(false);
-    });
+    _popup.HideView(*this);
     return *this;
 }
 

@@ -40,16 +40,10 @@ public:
 
 private:
     void Awake() override;
-    void AddHandlers();
-    void RemoveHandlers();
-    void OnRestartClick();
-    void OnSkipClick();
-    float Height();
 
     PopupAnimation _popup;
     engine::Tween _tweenSkipAlpha, _tweenRestartAlpha;
     int _levelValue = 0;
-    bool _isHasHandlers = false;
 };
 
 }  // namespace Kelvane

@@ -25,17 +25,17 @@ void HudBar::Slide(bool aVisible) {
     _tweenPosition.Kill();
     _tweenAlpha.Kill();
     if (aVisible) {
-        GetObject().SetActive(true);
+        SetActive(true);
         _tweenPosition =
             UIWidgetExtension::DoPosition(moving, kAbove, glm::vec3(0), kSlideSeconds).SetEase(Ease::OutSine);
         _tweenAlpha = UIWidgetExtension::DoAlpha(moving, 0, 1, kSlideSeconds).SetEase(Ease::OutSine);
         return;
     }
     _tweenPosition = UIWidgetExtension::DoPosition(moving, kAbove, kSlideSeconds).SetEase(Ease::InSine);
-    engine::Ref<engine::Object> object(&GetObject());
+    engine::Ref<HudBar> self(this);
     _tweenAlpha =
-        UIWidgetExtension::DoAlpha(moving, 0, kSlideSeconds).SetEase(Ease::InSine).OnComplete([object] {
-            if (auto* bar = object.Get()) bar->SetActive(false);
+        UIWidgetExtension::DoAlpha(moving, 0, kSlideSeconds).SetEase(Ease::InSine).OnComplete([self] {
+            if (HudBar* bar = self.Get()) bar->SetActive(false);
         });
 }
 

@@ -6,38 +6,15 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "framework/utils/zel_math.h"
-#include "template/widgets/tween_extensions.h"
 
 namespace Kelvane {
 
-using engine::Ease;
 using Zelmora::Utils::ZelMath;
 
 namespace {
-constexpr float kSeconds = 0.25f;
-constexpr glm::vec3 kAbove{0, 60, 0};
 constexpr float kSpeed = 4;
 constexpr float kSnap = 0.01f;
 }  // namespace
-
-void LevelProgress::Show(bool aVisible) {
-    engine::widgets::Widget& bar = *container;
-    _tweenPosition.Kill();
-    _tweenAlpha.Kill();
-    if (aVisible) {
-        SetActive(true);
-        bar.SetAlpha(0);
-        _tweenPosition =
-            UIWidgetExtension::DoPosition(bar, kAbove, glm::vec3(0), kSeconds).SetEase(Ease::OutSine);
-        _tweenAlpha = UIWidgetExtension::DoAlpha(bar, 1, kSeconds).SetEase(Ease::OutSine);
-        return;
-    }
-    _tweenPosition = UIWidgetExtension::DoPosition(bar, kAbove, kSeconds).SetEase(Ease::InSine);
-    engine::Ref<LevelProgress> self(this);
-    _tweenAlpha = UIWidgetExtension::DoAlpha(bar, 0, kSeconds).SetEase(Ease::InSine).OnComplete([self] {
-        if (LevelProgress* progress = self.Get()) progress->SetActive(false);
-    });
-}
 
 void LevelProgress::SetCurrentLevel(int aLevel) {
     _currentLevel = aLevel;

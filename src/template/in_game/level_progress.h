@@ -2,18 +2,15 @@
 // The HUD's level progress: a bar between this level's number and the next one's, filled as far as the
 // runner has come, with a roller riding on the fill's end. A new target is reached smoothly.
 
-#include "engine/animation/tween.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite_widget.h"
-#include "template/core/ui_element.h"
+#include "template/hud_widgets/hud_bars.h"
 
 namespace Kelvane {
 
-class LevelProgress : public UIElement {
+class LevelProgress : public HudBar {
 public:
-    // Set by the scene.
-    /// The bar as a whole, moved and faded.
-    engine::Ref<engine::widgets::Widget> container;
+    // Set by the scene; the bar as a whole, moved and faded, is the container.
     engine::Ref<engine::widgets::Label> currentLevel, nextLevel;
     engine::Ref<engine::widgets::SpriteWidget> fill;
     engine::Ref<engine::widgets::SpriteWidget> roller;
@@ -22,7 +19,7 @@ public:
     float rollerStartPosition = -198;
     float rollerEndPosition = 198;
 
-    void Show(bool aVisible);
+    void Show(bool aVisible) { Slide(aVisible); }
     /// Moves to the value smoothly.
     void SetProgress(float aValue);
     float Progress() const { return _progress; }
@@ -43,7 +40,6 @@ private:
     bool _isAnimate = false;
     int _currentLevel = 0;
     int _nextLevel = 0;
-    engine::Tween _tweenPosition, _tweenAlpha;
 };
 
 }  // namespace Kelvane

@@ -76,6 +76,7 @@ LeadboardView& LeadboardView::Hide() {
                           .SetDelay(kFadeSeconds)
                           .SetEase(Ease::InSine)
                           .OnComplete([self] {
+                              // Once faded the popup goes, so that it lies over nothing a finger wants.
                               if (auto* view = self.Get()) view->SetActive(false);
                           });
     _tweenPopupAlpha.Kill();

@@ -36,34 +36,10 @@ constexpr glm::vec2 kStaffCard{740, 900};
 constexpr glm::vec2 kRow{660, 150};
 constexpr float kTabsY = 335, kFirstRowY = 200;
 
-/// The panel's card with its title ribbon and a close button that hides it.
+/// The panel's card, whose close button hides the panel.
 template <class P>
 engine::Object& Card(engine::Object& root, P& panel, glm::vec2 size, const std::string& title) {
-    root.AddComponent<engine::widgets::Widget>().SetSize(size);
-    auto& card = Sprite(root, "Card", "panel", {.size = size, .depth = 1});
-    auto& ribbon = Sprite(card.GetObject(), "Title", "pill",
-                          {.at = {0, size.y / 2}, .size = {460, 110}, .depth = 3}, kInk);
-    Text(ribbon.GetObject(), title, {.at = {0, 4}, .size = {420, 90}, .depth = 4}, 60);
-    auto& close =
-        ColouredButton(card.GetObject(), "Close",
-                       {.place = {.at = {size.x / 2 - 40, size.y / 2 - 20}, .size = {96, 96}, .depth = 5},
-                        .caption = "✕",
-                        .color = kCloseColor,
-                        .fontSize = 56});
-    close.EventClick.Subscribe(&panel, [&panel] { panel.HidePanel(); });
-    return card.GetObject();
-}
-
-/// A buy or advert button of a hire block: a face with the toolkit's button under a parent that shows it.
-SpriteWidget& BlockButton(engine::Object& parent, const std::string& name, const Place& place, Color color) {
-    auto& holder = Sprite(parent, name, "", place);
-    auto& face =
-        Sprite(holder.GetObject(), "Face", "button", {.size = place.size, .depth = place.depth}, color);
-    face.atlas = ButtonAtlas(color);
-    face.raycastTarget = true;
-    face.GetObject().AddComponent<engine::widgets::Button>();
-    face.GetObject().AddComponent<engine::widgets::ButtonScale>();
-    return face;
+    return MakePanelCard(root, size, title, &panel, [&panel] { panel.HidePanel(); }).card;
 }
 
 void HireBlock(engine::Object& tab, AssistanceMenu& menu, int id) {
@@ -78,7 +54,7 @@ void HireBlock(engine::Object& tab, AssistanceMenu& menu, int id) {
 
     engine::Object* unlocked = row.CreateChild("Unlocked");
     auto& buy =
-        BlockButton(*unlocked, "Buy", {.at = {110, 0}, .size = {190, 100}, .depth = 4}, Color::Hex("62DD45"));
+        HeldButton(*unlocked, "Buy", {.at = {110, 0}, .size = {190, 100}, .depth = 4}, Color::Hex("62DD45"));
     block._buyButtonSprite = buy;
     // The price button's face: green when the wallet pays, grey when it does not.
     block._activeButtonColor = Color::Hex("62DD45");
@@ -87,7 +63,7 @@ void HireBlock(engine::Object& tab, AssistanceMenu& menu, int id) {
     buy.GetComponent<engine::widgets::Button>()->onClick.Subscribe(
         &block, &DoctorBlockController::OnBuyButtonPressed);
     auto& advert =
-        BlockButton(*unlocked, "Advert", {.at = {250, 0}, .size = {100, 100}, .depth = 4}, kAdvertColor);
+        HeldButton(*unlocked, "Advert", {.at = {250, 0}, .size = {100, 100}, .depth = 4}, kAdvertColor);
     Glyph(advert.GetObject(), "🎬", {.size = {64, 64}, .depth = 5});
     block._adButtonSprite = advert;
     advert.GetComponent<engine::widgets::Button>()->onClick.Subscribe(

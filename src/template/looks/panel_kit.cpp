@@ -1,6 +1,7 @@
 #include "template/looks/panel_kit.h"
 
 #include "engine/scene/object.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "template/widgets/ui_button_trigger.h"
 
@@ -38,6 +39,35 @@ Kelvane::UIButtonTrigger& ColouredButton(engine::Object& parent, std::string nam
     auto* face = dynamic_cast<engine::widgets::SpriteWidget*>(button.GetWidget());
     if (face && !look.quiet) face->atlas = ButtonAtlas(look.color);
     return button;
+}
+
+engine::widgets::SpriteWidget& HeldButton(engine::Object& parent, const std::string& name, const Place& place,
+                                          Color color) {
+    auto& holder = Sprite(parent, name, "", place);
+    auto& face =
+        Sprite(holder.GetObject(), "Face", "button", {.size = place.size, .depth = place.depth}, color);
+    face.atlas = ButtonAtlas(color);
+    face.raycastTarget = true;
+    face.GetObject().AddComponent<engine::widgets::Button>();
+    face.GetObject().AddComponent<engine::widgets::ButtonScale>();
+    return face;
+}
+
+PanelCard MakePanelCard(engine::Object& root, glm::vec2 size, const std::string& title,
+                        const engine::Tracked* owner, std::function<void()> onClose) {
+    root.AddComponent<engine::widgets::Widget>().SetSize(size);
+    auto& card = Sprite(root, "Card", "panel", {.size = size, .depth = 1});
+    auto& ribbon = Sprite(card.GetObject(), "Title", "pill",
+                          {.at = {0, size.y / 2}, .size = {460, 110}, .depth = 3}, kInk);
+    Text(ribbon.GetObject(), title, {.at = {0, 4}, .size = {420, 90}, .depth = 4}, 60);
+    auto& close =
+        ColouredButton(card.GetObject(), "Close",
+                       {.place = {.at = {size.x / 2 - 40, size.y / 2 - 20}, .size = {96, 96}, .depth = 5},
+                        .caption = "✕",
+                        .color = kCloseColor,
+                        .fontSize = 56});
+    close.EventClick.Subscribe(owner, std::move(onClose));
+    return {card.GetObject(), close};
 }
 
 void SpriteGlyph::LateUpdate() {

@@ -2,6 +2,7 @@
 // The pieces that the older panels and the HUD's widgets add to the kit: dark words for cream cards, glyphs
 // of the icon font on sprites that draw nothing, and buttons of any colour with a lip of their own shade.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -24,6 +25,19 @@ engine::widgets::Label& Ink(engine::Object& parent, std::string text, const Plac
 std::shared_ptr<engine::widgets::Atlas> ButtonAtlas(engine::Color color);
 /// A kit button whose lip is a darker shade of its own colour.
 Kelvane::UIButtonTrigger& ColouredButton(engine::Object& parent, std::string name, const ButtonLook& look);
+
+/// A face with the toolkit's button, under a holder whose alpha shows or hides it.
+engine::widgets::SpriteWidget& HeldButton(engine::Object& parent, const std::string& name, const Place& place,
+                                          engine::Color color);
+
+/// An older panel's card on the panel's root, with its title ribbon and a close button in the corner.
+struct PanelCard {
+    engine::Object& card;
+    Kelvane::UIButtonTrigger& close;
+};
+/// The close button's click runs onClose for as long as the owner lives.
+PanelCard MakePanelCard(engine::Object& root, glm::vec2 size, const std::string& title,
+                        const engine::Tracked* owner, std::function<void()> onClose);
 
 /// Draws a sprite's picture as a glyph of the icon font: the glyph follows the sprite's name, so that code
 /// that names a sprite shows its icon.

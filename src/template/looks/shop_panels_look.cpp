@@ -1,8 +1,11 @@
 // The older shops of the template HUD: the upgrade shop's four rows, each with its icon, name, levels, a
-// green price and a purple advert button; and the skin shop's stand for the chosen skin over a grid of six
-// tiles, the owned ones bright and the others locked, with the purple button that unlocks a new one.
+// green price and a purple advert button; and the skin shop's stand for the chosen skin, in its colour and
+// with its name, over a grid of six tiles, the owned ones bright and the others locked, with the purple
+// button that unlocks a new one.
 
 #include "engine/canvas/localization.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/button.h"
@@ -35,38 +38,66 @@ constexpr float kTilePitch = 220;
 constexpr int kShadowReach = 500;
 const std::map<std::string, std::string, std::less<>> kUpgradeGlyphs = {
     {"Magnet", "🧲"}, {"Cash", "💵"}, {"Speed", "👟"}, {"Pickup", "🤲"}};
-const Color kShirts[kSkins] = {Color::Hex("3D9BFF"), Color::Hex("62DD45"), Color::Hex("9B6BFF"),
-                               Color::Hex("FF7FA8"), Color::Hex("FFB92E"), Color::Hex("FF6B6B")};
+/// Each skin's coat by its icon's name; the classic white coat shows its blue shirt on the white tile.
+const std::map<std::string, Color, std::less<>> kSkinColours = {
+    {"skin_classic", Color::Hex("6EC6FF")}, {"skin_surgeon", Color::Hex("5FD3A8")},
+    {"skin_night", Color::Hex("4A5BB8")},   {"skin_candy", Color::Hex("FF8FBF")},
+    {"skin_royal", Color::Hex("9B6BFF")},   {"skin_sunny", Color::Hex("FFD23F")}};
+const Color kUnknownSkin = Color::Hex("C9D2E6");
 
-/// A face with the toolkit's button, under a holder whose alpha shows or hides it.
-SpriteWidget& HeldButton(engine::Object& parent, const std::string& name, const Place& place, Color color) {
-    auto& holder = Sprite(parent, name, "", place);
-    auto& face =
-        Sprite(holder.GetObject(), "Face", "button", {.size = place.size, .depth = place.depth}, color);
-    face.atlas = ButtonAtlas(color);
-    face.raycastTarget = true;
-    face.GetObject().AddComponent<engine::widgets::Button>();
-    face.GetObject().AddComponent<engine::widgets::ButtonScale>();
-    return face;
+Color SkinColour(std::string_view sprite) {
+    const auto it = kSkinColours.find(sprite);
+    return it == kSkinColours.end() ? kUnknownSkin : it->second;
 }
 
+/// Colours a tile's disc after the skin its icon names, so that a tile shows the skin the panel gave it.
+class SkinDisc : public engine::Behaviour {
+public:
+    engine::Ref<SpriteWidget> icon, disc;
+
+private:
+    void LateUpdate() override {
+        if (icon && disc) disc->color = SkinColour(icon->SpriteName());
+    }
+};
+
+/// The stand under the preview: the chosen skin's colour and its name. The toolkit draws no models, so the
+/// preview model that the panel places here is kept out of the world's drawing.
+class SkinStand : public engine::Behaviour {
+public:
+    engine::Ref<SkinShopMenu> menu;
+    engine::Ref<SpriteWidget> disc;
+    engine::Ref<engine::widgets::Label> name;
+
+private:
+    void LateUpdate() override {
+        if (!menu) return;
+        if (engine::Object* model = menu->PreviewModel(); model && model != _hiddenModel.Get()) {
+            for (auto* renderer : model->GetComponentsInChildren<engine::MeshRenderer>())
+                renderer->SetEnabled(false);
+            for (auto* shadow : model->GetComponentsInChildren<engine::BlobShadow>())
+                shadow->SetEnabled(false);
+            _hiddenModel = model;
+        }
+        const PlayerShopItem* chosen = nullptr;
+        if (const PlayerShopsManager* shops = menu->playerShopsManager.Get(); shops && shops->Configured())
+            for (const PlayerShopItem& skin : shops->skinShopItems)
+                if (skin.isSelected) chosen = &skin;
+        if (disc) disc->color = chosen ? SkinColour(chosen->sprite) : kUnknownSkin;
+        const std::string wanted = chosen ? chosen->DisplayName() : std::string();
+        if (name && name->Text() != wanted) name->SetText(wanted);
+    }
+
+    engine::Ref<engine::Object> _hiddenModel;
+};
+
+/// The shop's card, whose close button hides the shop.
 template <class P>
 engine::Object& ShopCard(engine::Object& root, P& panel, glm::vec2 size, const std::string& title,
                          engine::Ref<engine::Object>* closeButton = nullptr) {
-    root.AddComponent<engine::widgets::Widget>().SetSize(size);
-    auto& card = Sprite(root, "Card", "panel", {.size = size, .depth = 1});
-    auto& ribbon = Sprite(card.GetObject(), "Title", "pill",
-                          {.at = {0, size.y / 2}, .size = {460, 110}, .depth = 3}, kInk);
-    Text(ribbon.GetObject(), title, {.at = {0, 4}, .size = {420, 90}, .depth = 4}, 60);
-    auto& close =
-        ColouredButton(card.GetObject(), "Close",
-                       {.place = {.at = {size.x / 2 - 40, size.y / 2 - 20}, .size = {96, 96}, .depth = 5},
-                        .caption = "✕",
-                        .color = kCloseColor,
-                        .fontSize = 56});
-    close.EventClick.Subscribe(&panel, [&panel] { panel.Hide(); });
-    if (closeButton) *closeButton = &close.GetObject();
-    return card.GetObject();
+    const PanelCard made = MakePanelCard(root, size, title, &panel, [&panel] { panel.Hide(); });
+    if (closeButton) *closeButton = &made.close.GetObject();
+    return made.card;
 }
 
 void UpgradeRow(engine::Object& card, UpgradesShopMenu& menu, int id) {
@@ -128,8 +159,12 @@ void SkinTile(engine::Object& card, SkinShopMenu& menu, int id,
     block.buttonToChangeNormalSpriteOnSelection->onClick.Subscribe(&block,
                                                                    &ShopBlockController::OnBuyButtonPressed);
     block._unlockedUI = object.CreateChild("Unlocked");
-    auto& shirt = Sprite(*block._unlockedUI, "Shirt", "round", {.size = {150, 150}, .depth = 3}, kShirts[id]);
+    auto& shirt =
+        Sprite(*block._unlockedUI, "Shirt", "round", {.size = {150, 150}, .depth = 3}, kUnknownSkin);
     block._icon = GlyphSprite(shirt.GetObject(), "Icon", {.size = {110, 110}, .depth = 4}, {}, "🥼").sprite;
+    auto& colour = object.AddComponent<SkinDisc>();
+    colour.icon = block._icon;
+    colour.disc = shirt;
     block._lockedUI = object.CreateChild("Locked");
     Sprite(*block._lockedUI, "Shade", "round", {.size = {150, 150}, .depth = 3}, Color::Hex("C9D2E6"));
     Glyph(*block._lockedUI, "🔒", {.size = {90, 90}, .depth = 4});
@@ -145,11 +180,17 @@ void BuildSkinShopMenu(engine::Object& root) {
     shadow.SetAnchor(&root, -kShadowReach, -kShadowReach, kShadowReach, kShadowReach);
     shadow.GetObject().SetSiblingIndex(0);
     menu.shadow = &shadow.GetObject();
-    Sprite(card, "Stand", "pill", {.at = {0, 250}, .size = {420, 90}, .depth = 2}, Color::Hex("DDEBFF"));
-    // What stands there until the chosen skin's model does.
-    Glyph(card, "🥼", {.at = {0, 350}, .size = {220, 220}, .depth = 2});
+    auto& stand =
+        Sprite(card, "Stand", "pill", {.at = {0, 205}, .size = {420, 90}, .depth = 2}, Color::Hex("DDEBFF"));
+    auto& disc =
+        Sprite(card, "Coat", "round", {.at = {0, 350}, .size = {200, 200}, .depth = 2}, kUnknownSkin);
+    Glyph(disc.GetObject(), "🥼", {.size = {150, 150}, .depth = 3});
     auto& preview = Sprite(card, "Preview", "", {.at = {0, 340}, .size = {300, 300}, .depth = 3});
     menu.modelParent = &preview.GetObject();
+    auto& chosen = preview.GetObject().AddComponent<SkinStand>();
+    chosen.menu = &menu;
+    chosen.disc = disc;
+    chosen.name = Ink(stand.GetObject(), "", {.at = {0, 2}, .size = {380, 70}, .depth = 3}, 48);
     auto tiles = std::make_shared<engine::widgets::Atlas>();
     tiles->Shape("tile", engine::kWhite, 36, 6, Color::Hex("DDE3F0"))
         .Shape("tile_selected", Color::Hex("F2FFEC"), 36, 10, Color::Hex("62DD45"));

@@ -115,16 +115,11 @@ void AssistanceMenu::OnTakeMoneyBought(bool fromAd) {
     if (staff && !fromAd) {
         staff_upgrades::BuyCanTakeMoney(*staff, _activeRoom);
     } else if (staff) {
-        const int reward = staff->CanTakeMoneyUpgradeReward();
         const engine::Ref<AssistanceMenu> self(this);
-        OfferReward({.ticketPlace = kTakeMoneyTicketPlace,
-                     .advertPlace = kTakeMoneyAdvertPlace,
-                     .grant = [reward] { PayRewardedCash(reward); },
-                     .notReadyText = engine::Localization::Translate("notify_advNotReady"),
-                     .finished =
-                         [self] {
-                             if (self) self->UpdateTexts();
-                         }});
+        OfferRewardedCash(kTakeMoneyTicketPlace, kTakeMoneyAdvertPlace, staff->CanTakeMoneyUpgradeReward(),
+                          [self] {
+                              if (self) self->UpdateTexts();
+                          });
     }
     UpdateTexts();
 }

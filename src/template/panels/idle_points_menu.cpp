@@ -36,16 +36,10 @@ void IdlePointsMenu::OnUpgradeLevelBought(bool fromAd) {
     if (station && !fromAd) {
         station->BuyLevel();
     } else if (station) {
-        const int reward = station->MoneyUpgradeReward();
         const engine::Ref<IdlePointsMenu> self(this);
-        OfferReward({.ticketPlace = kTicketPlace,
-                     .advertPlace = kAdvertPlace,
-                     .grant = [reward] { PayRewardedCash(reward); },
-                     .notReadyText = engine::Localization::Translate("notify_advNotReady"),
-                     .finished =
-                         [self] {
-                             if (self) self->UpdateTexts();
-                         }});
+        OfferRewardedCash(kTicketPlace, kAdvertPlace, station->MoneyUpgradeReward(), [self] {
+            if (self) self->UpdateTexts();
+        });
     }
     UpdateTexts();
 }

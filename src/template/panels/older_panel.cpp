@@ -16,7 +16,7 @@ OlderPanel& OlderPanel::Show() {
     if (_isTargetStateToShow) return *this;
     InitializeOnce();
     _isTargetStateToShow = true;
-    SetTouchable(true);
+    _touchGate.SetTouchable(GetObject(), true);
     Fade(0, 1, kShowSeconds, engine::Ease::OutSine);
     return *this;
 }
@@ -25,7 +25,7 @@ OlderPanel& OlderPanel::Hide() {
     if (!_isTargetStateToShow) return *this;
     InitializeOnce();
     _isTargetStateToShow = false;
-    SetTouchable(false);
+    _touchGate.SetTouchable(GetObject(), false);
     Fade(1, 0, kHideSeconds, engine::Ease::OutCubic);
     return *this;
 }
@@ -36,14 +36,14 @@ void OlderPanel::Fade(float from, float to, float seconds, engine::Ease ease) {
         _tweenAlpha = UIWidgetExtension::DoAlpha(*widget, from, to, seconds).SetEase(ease);
 }
 
-void OlderPanel::SetTouchable(bool touchable) {
+void TouchGate::SetTouchable(engine::Object& panel, bool touchable) {
     if (touchable) {
         for (const auto& widget : _touchTargets)
             if (widget) widget->raycastTarget = true;
         _touchTargets.clear();
         return;
     }
-    for (auto* widget : GetObject().GetComponentsInChildren<engine::widgets::Widget>(true))
+    for (auto* widget : panel.GetComponentsInChildren<engine::widgets::Widget>(true))
         if (widget->raycastTarget) {
             widget->raycastTarget = false;
             _touchTargets.emplace_back(widget);

@@ -11,6 +11,16 @@
 
 namespace Kelvane {
 
+/// A hidden panel stays active but takes no touches: its buttons are not there to be found. The widgets that
+/// took touches get them back when the panel shows again.
+class TouchGate {
+public:
+    void SetTouchable(engine::Object& panel, bool touchable);
+
+private:
+    std::vector<engine::Ref<engine::widgets::Widget>> _touchTargets;
+};
+
 class OlderPanel : public UIElement {
 public:
     static constexpr float kShowSeconds = 0.1f, kHideSeconds = 0.05f;
@@ -29,13 +39,11 @@ protected:
 
 private:
     void Fade(float from, float to, float seconds, engine::Ease ease);
-    /// A hidden panel stays active but takes no touches: its buttons are not there to be found.
-    void SetTouchable(bool touchable);
 
     bool _isTargetStateToShow = true;
     bool _isInitializedAM = false;
     engine::Tween _tweenAlpha;
-    std::vector<engine::Ref<engine::widgets::Widget>> _touchTargets;
+    TouchGate _touchGate;
 };
 
 }  // namespace Kelvane

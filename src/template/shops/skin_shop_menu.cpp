@@ -44,6 +44,7 @@ void SkinShopMenu::Show(const std::string&) {
     if (_isOpened) return;
     _isOpened = true;
     if (shadow) shadow->SetActive(true);
+    _touchGate.SetTouchable(GetObject(), true);
     GameParametersHub::NeedToStopMoving();
     Fade(0, 1, OlderPanel::kShowSeconds, engine::Ease::OutSine);
     UpdateTexts();
@@ -55,6 +56,7 @@ void SkinShopMenu::Hide() {
     if (!_isOpened) return;
     _isOpened = false;
     if (shadow) shadow->SetActive(false);
+    _touchGate.SetTouchable(GetObject(), false);
     Fade(1, 0, OlderPanel::kHideSeconds, engine::Ease::OutCubic);
     if (engine::Object* model = _lastModel.Get()) engine::Destroy(model);
     _lastModel = nullptr;

@@ -11,6 +11,7 @@
 #include "framework/inject/inject_members.h"
 #include "progression/shops/player_shops_manager.h"
 #include "template/core/ui_element.h"
+#include "template/panels/older_panel.h"
 
 namespace Kelvane {
 
@@ -55,6 +56,7 @@ private:
     void Fade(float from, float to, float seconds, engine::Ease ease);
 
     bool _isOpened = true;
+    TouchGate _touchGate;
     engine::Ref<engine::Object> _lastModel;
     engine::Tween _tweenAlpha;
 };

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "hospital/wallet/player_keys.h"
 #include "hospital/wallet/player_money.h"
+#include "progression/widgets/ui_ticket.h"
 #include "services/ads/reward_offer.h"
 #include "services/analytics/stats_wrapper.h"
 #include "shell/parameters/game_parameters_hub.h"
@@ -21,63 +22,18 @@ constexpr const char* kPlace = "reward_ingame_rvDailyReward";
 constexpr int kCashIcons = 10;
 }  // namespace
 
-DailyRewardCard& DailyRewardCard::SetHeader(const std::string& text) {
-    std::string shown = headerFormat;
-    const size_t slot = shown.find("{}");
-    if (slot == std::string::npos)
-        shown = text;
-    else
-        shown.replace(slot, 2, text);
-    if (header) header->SetText(shown);
-    return *this;
-}
-
-DailyRewardCard& DailyRewardCard::SetValue(const std::string& text) {
-    if (value) value->SetText(text);
-    return *this;
-}
-
-DailyRewardCard& DailyRewardCard::SetIcon(const std::string& glyph) {
-    if (icon) icon->SetText(glyph);
-    return *this;
-}
-
-DailyRewardCard& DailyRewardCard::SetUnlocked() {
-    _anonymous = false;
-    if (rewardPart) rewardPart->SetActive(true);
-    if (anonymousPart) anonymousPart->SetActive(false);
-    return *this;
-}
-
-DailyRewardCard& DailyRewardCard::SetAnonymous() {
-    _anonymous = true;
-    if (rewardPart) rewardPart->SetActive(false);
-    if (anonymousPart) anonymousPart->SetActive(true);
-    return *this;
-}
-
-DailyRewardCard& DailyRewardCard::SetSelected(bool selected) {
-    if (selection) selection->SetActive(selected);
-    return *this;
-}
-
-DailyRewardCard& DailyRewardCard::HideSecondPart() {
-    if (rewardPart) rewardPart->SetActive(false);
-    if (anonymousPart) anonymousPart->SetActive(false);
-    if (takenMark) takenMark->SetActive(true);
-    return *this;
-}
-
 DailyRewardOverlay& DailyRewardOverlay::SpawnCard(const std::string& id, int reward, int /*rvMultiplier*/,
                                                   int day) {
     if (id.empty() || !cardPrefab) return *this;
     engine::Object& parent = cardsParent ? *cardsParent : GetObject();
     engine::Object* object =
         engine::World::Current().Instantiate(cardPrefab, &parent, "Day " + std::to_string(day));
-    auto* card = object->GetComponent<DailyRewardCard>();
+    auto* card = object->GetComponent<UITicket>();
     if (!card) return *this;
-    card->SetHeader(std::to_string(day)).SetValue(std::to_string(reward)).SetIcon(IconOf(id));
-    card->SetSelected(false);
+    card->SetHeader(std::to_string(day))
+        .SetValue(std::to_string(reward))
+        .SetIcon(IconOf(id))
+        .SetSelection(false);
     _cards.emplace_back(card);
     return *this;
 }
@@ -93,18 +49,19 @@ DailyRewardOverlay& DailyRewardOverlay::SetCurrentCardIndex(int index) {
 }
 
 DailyRewardOverlay& DailyRewardOverlay::SetPreviousCardsState(bool /*state*/) {
+    // A day already taken loses its reward part and shows its locked look, the taken mark.
     for (int i = 0; i < std::min(_currentCardIndex, static_cast<int>(_cards.size())); ++i)
-        _cards[static_cast<size_t>(i)]->HideSecondPart();
+        _cards[static_cast<size_t>(i)]->DetachSecondPart(true).SetLocked();
     return *this;
 }
 
 DailyRewardOverlay& DailyRewardOverlay::SetNextCardsAnonimous(int startIndex) {
     for (int i = _currentCardIndex + 1; i < static_cast<int>(_cards.size()); ++i) {
-        DailyRewardCard& card = *_cards[static_cast<size_t>(i)];
+        UITicket& card = *_cards[static_cast<size_t>(i)];
         if (i < startIndex + _currentCardIndex)
             card.SetUnlocked();
         else
-            card.SetAnonymous();
+            card.SetAnonimous();
     }
     return *this;
 }
@@ -176,8 +133,8 @@ void DailyRewardOverlay::GetReward(bool withMultiplier) {
     const int value = _currentRewardValue;
     glm::vec2 from{0};
     if (_currentCardIndex >= 0 && _currentCardIndex < static_cast<int>(_cards.size())) {
-        const DailyRewardCard& card = *_cards[static_cast<size_t>(_currentCardIndex)];
-        if (card.icon) from = card.icon->GetRectTransform().ScreenPosition();
+        const UITicket& card = *_cards[static_cast<size_t>(_currentCardIndex)];
+        if (card._unlockedIcon) from = card._unlockedIcon->GetRectTransform().ScreenPosition();
     }
     engine::Ref<DailyRewardOverlay> self(this);
     auto hide = [self] {
@@ -212,7 +169,7 @@ void DailyRewardOverlay::OnEndHide() {
     std::vector<Callback> closed = std::move(_onClosed);
     _onClosed.clear();
     for (Callback& callback : closed) callback();
-    for (const engine::Ref<DailyRewardCard>& card : _cards)
+    for (const engine::Ref<UITicket>& card : _cards)
         if (card) engine::World::Current().QueueDestroy(&card->GetObject());
     _cards.clear();
     _onDayTaken = nullptr;
@@ -229,7 +186,7 @@ void DailyRewardOverlay::ApplyScroll() {
         count > 1
             ? std::clamp(static_cast<float>(_currentCardIndex) / static_cast<float>(count - 1), 0.f, 1.f)
             : 0.f;
-    for (int i = 0; i < count; ++i) _cards[static_cast<size_t>(i)]->SetSelected(i == _currentCardIndex);
+    for (int i = 0; i < count; ++i) _cards[static_cast<size_t>(i)]->SetSelection(i == _currentCardIndex);
     if (!stripContent || !stripView) return;
     engine::ForceRebuildLayout(*stripContent);
     const float spare = stripContent->GetRect().size.x - stripView->GetRect().size.x;
@@ -240,7 +197,7 @@ void DailyRewardOverlay::ApplyScroll() {
 }
 
 std::string DailyRewardOverlay::IconOf(const std::string& id) const {
-    for (const DailyRewardIcon& entry : icons)
-        if (entry.id == id) return entry.glyph;
+    for (const IconInfo& entry : icons)
+        if (entry.id == id) return entry.GetSprite();
     return {};
 }

@@ -7,43 +7,16 @@
 #include <vector>
 
 #include "engine/scene/resources.h"
+#include "progression/widgets/icon_info.h"
 #include "ui/screens/ui_controller.h"
+
+class UITicket;
 
 namespace engine {
 class Button;
 class Text;
 class RectTransform;
 }  // namespace engine
-
-/// One day's card: a header (the day), the reward's icon and amount, and three looks: unlocked (the reward
-/// shown), anonymous (a question mark) and past (the lower part hidden).
-class DailyRewardCard : public engine::Behaviour {
-public:
-    // Set by the template.
-    engine::Ref<engine::Text> header, value, icon;
-    engine::Ref<engine::Object> rewardPart, anonymousPart, selection, takenMark;
-    /// The header's text, with "{}" standing for what SetHeader is given.
-    std::string headerFormat = "{}";
-
-    DailyRewardCard& SetHeader(const std::string& text);
-    DailyRewardCard& SetValue(const std::string& text);
-    DailyRewardCard& SetIcon(const std::string& glyph);
-    DailyRewardCard& SetUnlocked();
-    DailyRewardCard& SetAnonymous();
-    DailyRewardCard& SetSelected(bool selected);
-    /// A day already taken: its reward part goes and the taken mark shows.
-    DailyRewardCard& HideSecondPart();
-    bool IsAnonymous() const { return _anonymous; }
-
-private:
-    bool _anonymous = false;
-};
-
-/// A reward kind's icon on the cards.
-struct DailyRewardIcon {
-    std::string id;
-    std::string glyph;
-};
 
 class DailyRewardOverlay : public Torvik::UI::UIController {
 public:
@@ -54,7 +27,8 @@ public:
     engine::Ref<engine::Object> cardsParent;
     /// The strip's scroll view content, moved so that the current card is in view.
     engine::Ref<engine::RectTransform> stripContent, stripView;
-    std::vector<DailyRewardIcon> icons;
+    /// The cards' icons: the entry whose id is the reward kind.
+    std::vector<IconInfo> icons;
     engine::Ref<engine::Button> _claimButton, _adClaimButton;
     engine::Ref<engine::Text> _multiplierText;
 
@@ -72,7 +46,7 @@ public:
     void AdButtonHandler();
     void GetReward(bool withMultiplier);
 
-    const std::vector<engine::Ref<DailyRewardCard>>& Cards() const { return _cards; }
+    const std::vector<engine::Ref<UITicket>>& Cards() const { return _cards; }
     int CurrentDay() const { return _currentDay; }
     /// Where the strip was scrolled to, 0 (first card) to 1 (last).
     float ScrollPosition() const { return _scrollPosition; }
@@ -88,7 +62,7 @@ private:
     std::string IconOf(const std::string& id) const;
     void ApplyScroll();
 
-    std::vector<engine::Ref<DailyRewardCard>> _cards;
+    std::vector<engine::Ref<UITicket>> _cards;
     std::vector<Callback> _onClosed;
     Callback _onDayTaken;
     std::string _currentRewardKey;

@@ -218,7 +218,7 @@ UIController* TKGUI::GetOtherUI(const std::string& name) const {
 
 UIController* TKGUI::Get(const std::string& name) const {
     if (UIController* s = GetOtherUI(name)) return s;
-    for (const auto& [e, s] : _mainUI)
+    for (const auto& s : _mainUIOrder)
         if (s && s->GetObject().Name() == name) return s.Get();
     return nullptr;
 }

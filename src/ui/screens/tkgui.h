@@ -110,7 +110,7 @@ private:
     template <class T>
     T* FindFirst(bool main, bool other) const {
         if (main)
-            for (const auto& [entity, screen] : _mainUI)
+            for (const auto& screen : _mainUIOrder)
                 if (auto* t = dynamic_cast<T*>(screen.Get())) return t;
         if (other)
             for (const auto& screen : OtherUI)
@@ -132,7 +132,8 @@ private:
     // NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
     std::map<UIEntity, engine::Ref<UIController>> _mainUI;
-    std::vector<engine::Ref<UIController>> _mainUIOrder;  // the main screens as registered
+    /// The main screens in the order they were registered, which is the order every walk over them takes.
+    std::vector<engine::Ref<UIController>> _mainUIOrder;
     std::unordered_map<std::type_index, engine::Ref<UIController>> _uiByType;
 };
 

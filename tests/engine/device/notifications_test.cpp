@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -56,6 +59,26 @@ TEST_F(Notifications, TheOpeningOneIsHandedOutOnceAndADamagedFileHoldsNothing) {
     EXPECT_TRUE(Service().Pending().empty());
     std::ofstream(file) << "[1, 2, 3]";
     EXPECT_TRUE(Service().Pending().empty());
+}
+
+TEST_F(Notifications, AWriteThatFallsShortKeepsTheFileThatWasThere) {
+    LocalNotifications service = Service();
+    service.Schedule("Your reward is ready", "Come back for it", 3600, "daily|");
+    const auto before = fs::file_size(file);
+    // Files may grow no further than this while the next one is scheduled: a full disk.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = before + 16;
+    setrlimit(RLIMIT_FSIZE, &small);
+    service.Schedule("Emergency!", std::string(4096, 'x'), 60, "emergency|");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+
+    ASSERT_EQ(Service().Pending().size(), 1u) << "the last whole file is kept";
+    EXPECT_EQ(Service().Pending()[0].data, "daily|");
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
 }
 
 TEST(StoreReview, EachStepCompletesWithoutAnErrorAMomentAfterItIsAskedFor) {

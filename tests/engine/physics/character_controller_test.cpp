@@ -104,6 +104,13 @@ TEST_F(Controller, PushesADoorOpenAndTheDoorSwingsBack) {
     Walk(cc, {1, 0, 0}, 1.5);
     Seconds(3);
     EXPECT_LT(std::abs(hinge.Angle()), 5) << "swung shut again";
+
+    // Shut and at rest, it opens again for the next walker.
+    Seconds(3);
+    CharacterController& next = Player({0, 0, 0});
+    Walk(next, {1, 0, 0}, 1.6);
+    EXPECT_GT(next.GetObject().Position().x, 3) << "walked through the doorway again";
+    EXPECT_GT(std::abs(hinge.Angle()), 45);
 }
 
 }  // namespace

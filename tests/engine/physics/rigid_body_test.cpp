@@ -70,6 +70,36 @@ TEST_F(CashPiles, AMagnetPullsARestingPileInFromThreeUnits) {
     EXPECT_LT(pulled, 2.0);
 }
 
+TEST_F(CashPiles, APilePulledIntoAWallStaysAwakeAndMovesOnWhenThePullChangesOrStops) {
+    // A magnet behind a wall pulls the pile into it: it stands there, awake, for as long as the pull lasts.
+    Box({1, 0.5f, 0}, {0.1f, 1, 4});
+    RigidBody& pile = Pile({0.5f, 0.05f, 0});
+    auto pull = [&](glm::vec3 magnet, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            pile.AddForce(glm::normalize(magnet - pile.GetObject().Position()) * 5.f);
+            Steps(1);
+            if (pile.IsSleeping()) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(pull({3, 0.05f, 0}, 150)) << "fell asleep while pulled";
+    const glm::vec3 atWall = pile.GetObject().Position();
+    EXPECT_NEAR(atWall.x, 1 - 0.05f - 0.16f, 0.03) << "against the wall";
+    EXPECT_NEAR(atWall.z, 0, 0.01);
+
+    // The magnet moves along the wall: the pile slides after it at once.
+    ASSERT_TRUE(pull({3, 0.05f, 1}, 10));
+    EXPECT_GT(pile.GetObject().Position().z, atWall.z + 0.01f);
+    ASSERT_TRUE(pull({3, 0.05f, 1}, 150));
+
+    // Let go, it comes to rest and falls asleep as a pile does.
+    const glm::vec3 held = pile.GetObject().Position();
+    const double asleep = UntilAsleep(pile, 3);
+    EXPECT_GT(asleep, 0.4);
+    EXPECT_LT(asleep, 1.0);
+    EXPECT_LT(glm::distance(pile.GetObject().Position(), held), 0.01f);
+}
+
 TEST_F(CashPiles, AFrozenPileIgnoresForcesUntilItIsThawed) {
     // Held static in the simulation, or resting apart from it.
     for (const bool apart : {false, true}) {

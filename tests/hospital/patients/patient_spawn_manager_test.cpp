@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/console.h"
+#include "engine/render/mesh_renderer.h"
 #include "hospital/patients/ward_fixture.h"
 
 namespace {
@@ -80,6 +81,34 @@ TEST_F(Spawner, TheVipPatientTakesTheRoomsAilmentsEvenWhenOthersKeepTheirOwn) {
     ASSERT_TRUE(vip);
     ASSERT_EQ(vip->ActivatedStatuses().size(), 1u);
     EXPECT_EQ(vip->ActivatedStatuses()[0], MedicineType::Bandage);
+}
+
+TEST_F(Spawner, FillingTheBunksLaysTheWaitingDownBringsTheRestAndShowsThemAll) {
+    // Patients arriving through a tube are spawned unseen; the tube shows them as they come out of it.
+    const engine::Template seen = [](engine::Object& root) {
+        PatientTemplate(root);
+        root.GetComponent<PatientController>()->meshRenderers = {&root.AddComponent<engine::MeshRenderer>()};
+    };
+    PatientSpawnManager& spawner = BandageRoom([](PatientSpawnManager& s) {
+        s.roomName = "Trauma";
+        s.spawnWithDisabledMesh = true;
+    });
+    BunkController* bunks[] = {&Bunk({2, 0, -2}), &Bunk({4, 0, -2}), &Bunk({6, 0, -2})};
+    BunkController& unbought = Bunk({8, 0, -2}, false);
+    prefabs->data = {{.key = MedicineType::Bandage, .prefab = seen}};
+    ASSERT_TRUE(spawner.CreatePatient(false));
+    Frames(2);
+    ASSERT_FALSE(FirstOut(spawner)->MeshRenderers().front()->Enabled());
+
+    PatientSpawnManager::fillAllBunks().Raise();
+    ASSERT_EQ(spawner.ActivatedPatients().size(), 3u) << "the one out, and two more for the free bunks";
+    for (BunkController* bunk : bunks) EXPECT_FALSE(bunk->IsFree());
+    EXPECT_TRUE(unbought.IsFree());
+    for (const auto& patient : spawner.ActivatedPatients()) {
+        EXPECT_EQ(patient->State(), PatientState::WaitMedicine);
+        EXPECT_TRUE(patient->MeshRenderers().front()->Enabled()) << "nobody lies on a bunk unseen";
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(Spawner, AManualSpawnerNeverSpawnsOnItsOwn) {

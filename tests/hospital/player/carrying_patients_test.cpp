@@ -66,6 +66,21 @@ TEST_F(CarryingPatients, APatientBeingDroppedIsNotLaidOnABunkAndLandsBesideTheDo
     EXPECT_NE(patient->State(), PatientState::WaitMedicine);
 }
 
+TEST_F(CarryingPatients, APatientLaidOnABunkWhileFallingStaysOnTheBunk) {
+    // The room may fill its bunks at once (after an advert) while the doctor's hands are letting go.
+    BunkController& bunk = Bunk({6, 0, 0});
+    Inventory().TakePatient(*patient);
+    Inventory().TryDropAllPatientsFromHands();
+    ASSERT_TRUE(bunk.TryPlacePatient(false, *patient));
+
+    Seconds(0.4);
+    EXPECT_EQ(patient->State(), PatientState::WaitMedicine);
+    EXPECT_EQ(patient->GetObject().Parent(), bunk.PatientPosition().Get());
+    EXPECT_LT(glm::distance(patient->GetObject().Position(), bunk.PatientPosition()->Position()), 0.01f)
+        << "the landing beside the doctor is for patients still falling";
+    EXPECT_TRUE(Inventory().TakenPatients().empty());
+}
+
 TEST_F(CarryingPatients, ABunkNotYetBoughtLeavesThePatientOnTheHands) {
     BunkController& unbought = Bunk({6, 0, 0}, false);
     Inventory().TakePatient(*patient);
