@@ -2,8 +2,6 @@
 
 #include "engine/core/console.h"
 
-#include <unistd.h>
-
 #include <fmt/format.h>
 #include <atomic>
 #include <chrono>

@@ -53,12 +53,14 @@ TEST(Options, BadOptionsExitWithOneLineAndGoodOnesParse) {
         std::vector<std::string> words{"bedside"};
         words.insert(words.end(), c.args.begin(), c.args.end());
         std::vector<char*> argv;
+        argv.reserve(words.size());
         for (auto& w : words) argv.push_back(w.data());
         const app::ParseResult parsed = app::ParseOptions(static_cast<int>(argv.size()), argv.data());
         EXPECT_EQ(parsed.exitCode, c.exit) << c.args[0];
     }
     std::vector<std::string> opened{"bedside", "--notification", "daily|"};
     std::vector<char*> argv;
+    argv.reserve(opened.size());
     for (auto& w : opened) argv.push_back(w.data());
     EXPECT_EQ(app::ParseOptions(3, argv.data()).options.notification, "daily|");
     int w = 0, h = 0;

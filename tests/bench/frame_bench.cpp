@@ -213,13 +213,15 @@ void PrintCensus(glm::vec3 target) {
         const float reach = r->mesh->boundsRadius;
         if (std::abs(c.z - target.z) > 5.5f + reach || std::abs(c.x - target.x) > 14.5f + reach) continue;
         std::string name = r->GetObject().Name();
-        if (const engine::Object* parent = r->GetObject().Parent()) name = parent->Name() + "/" + name;
+        if (const engine::Object* parent = r->GetObject().Parent())
+            name.insert(0, "/").insert(0, parent->Name());
         if (!r->mesh->closed) name += " (open)";
         auto& [count, triangles] = byName[name];
         ++count;
         triangles += r->mesh->Triangles();
     }
     std::vector<std::pair<size_t, std::string>> list;
+    list.reserve(byName.size());
     for (const auto& [name, entry] : byName)
         list.emplace_back(entry.second, fmt::format("{} x{}", name, entry.first));
     std::sort(list.rbegin(), list.rend());

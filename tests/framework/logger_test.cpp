@@ -72,6 +72,7 @@ TEST_F(Logger, ComposesMarkupAroundSenderAndMessage) {
                   "<color=#ff0000><color=#6b854a>[S]</color> ► m</color>",
                   "<color=#ff0000><color=#6b854a>[S]</color> ► m</color>",
                   "<color=#666666><color=#6b854a>[S]</color> ► m</color>",
+                  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one long line, split
                   "<b><color=#f4c560><size=14>★ </size></color></b><size=14><b><color=#785814>[S]</color> ► "
                   "42</b></size>",
                   "plain",

@@ -4,7 +4,8 @@
 #include "app/options.h"
 #include "playtest/playtest.h"
 
-int main(int argc, char** argv) {
+// An error that escapes a scenario ends the run loudly, which is what a playtest is for.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     playtest::Settings settings;
     CLI::App cli("Plays the game with no window, through the pointer only.", "playtest");
     std::string size;

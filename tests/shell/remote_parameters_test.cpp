@@ -3,6 +3,7 @@
 // start and replaces the defaults once; a file of another form and malformed values change nothing they
 // should not, and never stop the game.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>

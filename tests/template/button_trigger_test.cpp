@@ -13,7 +13,6 @@ namespace {
 
 using Kelvane::PreloaderView;
 using Kelvane::UIButtonTrigger;
-using Kelvane::looks::ButtonLook;
 
 class ButtonTrigger : public testing_support::TemplateTest {
 protected:

@@ -261,7 +261,8 @@ TEST(NameLists, AListThatCannotBeReadGivesEmptyNamesAndAWarning) {
             if (level != engine::ConsoleLevel::Info) warnings.push_back(line);
         });
     auto data = std::make_shared<Kelvane::NameData>();
-    data->names = std::make_shared<engine::TextAsset>(engine::TextAsset{"\x02\x05\x00\x00\x00"});
+    data->names =
+        std::make_shared<engine::TextAsset>(engine::TextAsset{std::string("\x02\x05\x00\x00\x00", 5)});
     broken.GetResources().Register<Kelvane::NameData>(Kelvane::NameData::kPath, data);
     EXPECT_EQ(Kelvane::NameGeneratorLoader::GetLite()->GetName(), "");
     engine::Console::SetSink(nullptr);

@@ -9,7 +9,6 @@
 
 namespace {
 
-using Kelvane::Menu;
 using Kelvane::UIElement;
 
 constexpr const char* kSamplePath = "UI/SampleView/SampleView";

@@ -12,7 +12,6 @@
 namespace content::models {
 
 namespace {
-using engine::render::Shape;
 
 constexpr Color kSteel = Color::Hex("C9D3E6");
 constexpr Color kSteelLight = Color::Hex("E6ECF7");

@@ -23,7 +23,6 @@ constexpr glm::vec3 kShoeSize{.22f, .13f, .3f};
 constexpr float kShoeForward = .05f;
 constexpr float kWaistAboveHips = .06f;
 constexpr glm::vec3 kTorsoSize{.58f, .62f, .44f};
-constexpr float kTorsoRounding = .2f;
 constexpr glm::vec3 kShoulder{.34f, .47f, 0};  // from the waist
 constexpr float kArmLength = .44f;
 constexpr float kArmWidth = .16f;

@@ -206,6 +206,7 @@ void BuildLevel(engine::Scene& scene, const LevelPlan& plan) {
     AddBoosters(scene, hub);
 
     std::vector<models::Footprint> wings;
+    wings.reserve(layouts.size());
     for (const RoomLayout& layout : layouts) wings.push_back(RoomFootprint(layout));
     engine::Object* stage = scene.CreateRoot("Stage");
     AddChillZone(hub, models::BuildHall(*stage->CreateChild("Hall"), wings, plan.hall));

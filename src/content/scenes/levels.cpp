@@ -35,7 +35,7 @@ std::shared_ptr<LevelsPreset> ReadLevels(const TableFile& table) {
     for (int i = 0; i < count; ++i) {
         const std::string key = fmt::format("level[{}]", i);
         LevelsPreset::LevelItem item{table.String(key + ".scene"), table.Bool(key + ".random")};
-        if (!Builders().count(item.sceneName))
+        if (!Builders().contains(item.sceneName))
             table.Fail(key + ".scene", fmt::format("the name of a level scene, such as \"Level_0\""));
         preset->levels.push_back(item);
     }

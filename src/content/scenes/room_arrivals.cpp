@@ -298,6 +298,7 @@ std::shared_ptr<PatientsPrefabsData> PatientTemplates(const std::vector<RoomLayo
 void BuildRoomArrivals(const RoomBuild& room) {
     engine::Object& waypoints = room.Group(room.root, "Waypoints");
     std::vector<glm::vec3> seats;
+    seats.reserve(kSeatCount);
     for (int i = 0; i < kSeatCount; ++i)
         seats.push_back(kSeats +
                         glm::vec3((static_cast<float>(i) - (kSeatCount - 1) * .5f) * kSeatPitch, 0, 0));

@@ -107,7 +107,8 @@ void AddRing(engine::Object& zoneObject, TakeableItemTriggerZone& zone) {
 
 void RegisterTreatmentTemplates(engine::Resources& resources) {
     for (const auto& [type, name] : engine::EnumNames<MedicineType>::values)
-        resources.RegisterTemplate(ItemPath(type), [type](engine::Object& root) { BuildItem(root, type); });
+        resources.RegisterTemplate(ItemPath(type),
+                                   [type = type](engine::Object& root) { BuildItem(root, type); });
     resources.RegisterTemplate(
         kCashPile, [mesh = models::CashPile().Build()](engine::Object& root) { BuildPile(root, mesh); });
     engine::Physics::IgnoreLayerCollision(kCashLayer, kCashLayer);

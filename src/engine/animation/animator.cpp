@@ -105,17 +105,9 @@ void Animator::SetTrigger(std::string_view name) {
     p.trigger = true;
     p.value = 1;
 }
-void Animator::ResetTrigger(std::string_view name) {
-    Parameter& p = Slot(name);
-    p.trigger = true;
-    p.value = 0;
-}
 float Animator::GetFloat(std::string_view name) const {
     const Parameter* p = Find(name);
     return p ? p->value : 0.f;
-}
-int Animator::GetInteger(std::string_view name) const {
-    return static_cast<int>(std::lround(GetFloat(name)));
 }
 bool Animator::GetBool(std::string_view name) const {
     return GetFloat(name) != 0;

@@ -87,9 +87,7 @@ public:
     void SetInteger(std::string_view name, int value);
     void SetBool(std::string_view name, bool value);
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     float GetFloat(std::string_view name) const;
-    int GetInteger(std::string_view name) const;
     bool GetBool(std::string_view name) const;
     bool HasParameter(std::string_view name) const;
 

@@ -23,8 +23,6 @@ public:
     static AnimationCurve Constant(float value) { return AnimationCurve({{0, value}, {1, value}}); }
 
     float Evaluate(float time) const;
-    const std::vector<Keyframe>& Keys() const { return _keys; }
-    void AddKey(Keyframe key);
 
 private:
     std::vector<Keyframe> _keys;

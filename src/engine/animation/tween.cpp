@@ -20,12 +20,10 @@ bool TweenBase::GotoLocal(double local) {
     if (!begun) {
         begun = true;
         Begin();
-        Call(onStart, *this);
     }
     const double body = BodyDuration();
     if (body <= 0) {
         Apply(1);
-        Call(onUpdate, *this);
         done = true;
         return true;
     }
@@ -34,9 +32,7 @@ bool TweenBase::GotoLocal(double local) {
         const bool backwards = loopType == LoopType::Yoyo && completedLoops % 2 == 1;
         Apply(backwards ? 0.f : 1.f);
         ++completedLoops;
-        Call(onStepComplete, *this);
         if (loops >= 0 && completedLoops >= loops) {
-            Call(onUpdate, *this);
             done = true;
             return true;
         }
@@ -46,7 +42,6 @@ bool TweenBase::GotoLocal(double local) {
     t = std::clamp(t, 0.0, 1.0);
     if (loopType == LoopType::Yoyo && completedLoops % 2 == 1) t = 1 - t;
     Apply(static_cast<float>(t));
-    Call(onUpdate, *this);
     return false;
 }
 
@@ -60,7 +55,7 @@ void TweenBase::Rewind() {
 
 void Sequence::Insert(double at, std::unique_ptr<TweenBase> tween) {
     tween->inSequence = true;
-    _items.push_back({at, std::move(tween), nullptr, false});
+    _items.push_back({at, std::move(tween)});
 }
 
 void Sequence::Append(std::unique_ptr<TweenBase> tween) {
@@ -76,39 +71,26 @@ void Sequence::Join(std::unique_ptr<TweenBase> tween) {
     _cursor = std::max(_cursor, end);
 }
 
-void Sequence::InsertCallback(double at, std::function<void()> fn) {
-    _items.push_back({at, nullptr, std::move(fn), false});
-}
-
 double Sequence::BodyDuration() const {
     double end = _cursor;
     for (const Item& i : _items)
-        if (i.tween)
-            end =
-                std::max(end, i.at + i.tween->delay + i.tween->BodyDuration() * std::max(1, i.tween->loops));
+        end = std::max(end, i.at + i.tween->delay + i.tween->BodyDuration() * std::max(1, i.tween->loops));
     return end;
 }
 
 void Sequence::Apply(float progress) {
     const double position = progress * BodyDuration();
     for (Item& item : _items) {
-        if (item.tween) {
-            TweenBase& child = *item.tween;
-            if (child.hasTarget && !child.target) child.done = true;  // its target is gone: it ends quietly
-            if (!child.done && position >= item.at + child.delay) {
-                if (child.GotoLocal(position - item.at - child.delay)) Call(child.onComplete, child);
-            }
-        } else if (!item.fired && position >= item.at) {
-            item.fired = true;
-            Call(item.callback, *this);
+        TweenBase& child = *item.tween;
+        if (child.hasTarget && !child.target) child.done = true;  // its target is gone: it ends quietly
+        if (!child.done && position >= item.at + child.delay) {
+            if (child.GotoLocal(position - item.at - child.delay)) Call(child.onComplete, child);
         }
     }
 }
 
 void Sequence::NextLoop() {
     for (Item& item : _items) {
-        item.fired = false;
-        if (!item.tween) continue;
         TweenBase& child = *item.tween;
         if (loopType == LoopType::Incremental) {
             child.Rewind();  // begins again from where it stands
@@ -121,10 +103,7 @@ void Sequence::NextLoop() {
 
 void Sequence::Rewind() {
     TweenBase::Rewind();
-    for (Item& item : _items) {
-        item.fired = false;
-        if (item.tween) item.tween->Rewind();
-    }
+    for (Item& item : _items) item.tween->Rewind();
 }
 
 // --- Handle
@@ -132,19 +111,11 @@ void Sequence::Rewind() {
 TweenBase* Tween::Get() const {
     return _manager ? _manager->Find(_id) : nullptr;
 }
-bool Tween::IsActive() const {
-    TweenBase* t = Get();
-    return t && !t->done && !t->killed;
-}
 Tween& Tween::SetEase(Ease ease, float overshoot) {
     if (TweenBase* t = Get()) {
         t->ease = ease;
         t->overshoot = overshoot;
     }
-    return *this;
-}
-Tween& Tween::SetCurve(AnimationCurve curve) {
-    if (TweenBase* t = Get()) t->curve = std::move(curve);
     return *this;
 }
 Tween& Tween::SetDelay(double seconds) {
@@ -158,10 +129,6 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     }
     return *this;
 }
-Tween& Tween::SetUnscaled(bool unscaled) {
-    if (TweenBase* t = Get()) t->unscaled = unscaled;
-    return *this;
-}
 Tween& Tween::SetRelative(bool relative) {
     TweenBase* t = Get();
     if (!t) return *this;
@@ -173,20 +140,8 @@ Tween& Tween::SetRelative(bool relative) {
     if (auto* q = dynamic_cast<ValueTween<glm::quat>*>(t)) q->relative = relative;
     return *this;
 }
-Tween& Tween::OnStart(std::function<void()> fn) {
-    if (TweenBase* t = Get()) t->onStart = std::move(fn);
-    return *this;
-}
-Tween& Tween::OnUpdate(std::function<void()> fn) {
-    if (TweenBase* t = Get()) t->onUpdate = std::move(fn);
-    return *this;
-}
 Tween& Tween::OnComplete(std::function<void()> fn) {
     if (TweenBase* t = Get()) t->onComplete = std::move(fn);
-    return *this;
-}
-Tween& Tween::OnStepComplete(std::function<void()> fn) {
-    if (TweenBase* t = Get()) t->onStepComplete = std::move(fn);
     return *this;
 }
 void Tween::Kill(bool complete) {
@@ -210,19 +165,10 @@ SequenceBuilder& SequenceBuilder::Join(Tween tween) {
     if (auto t = _manager.Detach(tween.Id())) _sequence.Join(std::move(t));
     return *this;
 }
-SequenceBuilder& SequenceBuilder::Insert(double at, Tween tween) {
-    if (auto t = _manager.Detach(tween.Id())) _sequence.Insert(at, std::move(t));
-    return *this;
-}
 SequenceBuilder& SequenceBuilder::AppendInterval(double seconds) {
     _sequence.AppendInterval(seconds);
     return *this;
 }
-SequenceBuilder& SequenceBuilder::AppendCallback(std::function<void()> fn) {
-    _sequence.AppendCallback(std::move(fn));
-    return *this;
-}
-
 // --- Manager
 
 Tween TweenManager::Add(std::unique_ptr<TweenBase> tween, const Tracked* target) {
@@ -258,7 +204,7 @@ std::unique_ptr<TweenBase> TweenManager::Detach(uint64_t id) {
     return nullptr;
 }
 
-void TweenManager::Update(double dt, double unscaledDt) {
+void TweenManager::Update(double dt) {
     ++_updating;
     const size_t count = _tweens.size();
     for (size_t i = 0; i < count; ++i) {
@@ -268,7 +214,7 @@ void TweenManager::Update(double dt, double unscaledDt) {
             t->killed = true;  // its target is gone: end quietly
             continue;
         }
-        t->elapsed += t->unscaled ? unscaledDt : dt;
+        t->elapsed += dt;
         if (t->elapsed < t->delay) continue;
         bool finished = false;
         // A getter or setter that throws ends its tween, not the frame.

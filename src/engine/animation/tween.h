@@ -1,5 +1,5 @@
 #pragma once
-// Tweens run on scaled time unless told otherwise, default to OutQuad, read their start value when they begin
+// Tweens run on scaled time, default to OutQuad, read their start value when they begin
 // (after any delay), die silently with their target and can be killed by target. Of two tweens on one value
 // the later one wins, because tweens run in the order they were made.
 
@@ -10,11 +10,9 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/animation/curve.h"
 #include "engine/animation/ease.h"
 #include "engine/core/ref.h"
 
@@ -37,11 +35,9 @@ public:
     Ease ease = Ease::OutQuad;
     /// Of back and elastic eases; 0 keeps the ease's own.
     float overshoot = 0;
-    std::optional<AnimationCurve> curve;
     int loops = 1;  ///< -1 loops for ever
     LoopType loopType = LoopType::Restart;
-    bool unscaled = false;
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
+    std::function<void()> onComplete;
 
     bool begun = false;
     bool done = false;
@@ -62,7 +58,7 @@ protected:
     virtual void Apply(float progress) = 0;
     /// Called when a loop ends and another follows.
     virtual void NextLoop() {}
-    float Shape(float t) const { return curve ? curve->Evaluate(t) : Evaluate(ease, t, overshoot); }
+    float Shape(float t) const { return Evaluate(ease, t, overshoot); }
 };
 
 template <class V>
@@ -109,19 +105,13 @@ public:
     Tween(TweenManager* manager, uint64_t id) : _manager(manager), _id(id) {}
 
     Tween& SetEase(Ease ease, float overshoot = 0);
-    Tween& SetCurve(AnimationCurve curve);
     Tween& SetDelay(double seconds);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& SetUnscaled(bool unscaled = true);
     /// The end value is an offset from the start value.
     Tween& SetRelative(bool relative = true);
-    Tween& OnStart(std::function<void()> fn);
-    Tween& OnUpdate(std::function<void()> fn);
     Tween& OnComplete(std::function<void()> fn);
-    Tween& OnStepComplete(std::function<void()> fn);
     /// Ends it now; with complete, it lands on its end value and calls its completion first.
     void Kill(bool complete = false);
-    bool IsActive() const;
     uint64_t Id() const { return _id; }
     TweenBase* Get() const;
 
@@ -130,15 +120,13 @@ private:
     uint64_t _id = 0;
 };
 
-/// Tweens played one after another, with gaps, joins and callbacks. Its own ease is linear.
+/// Tweens played one after another, with gaps and joins. Its own ease is linear.
 class Sequence : public TweenBase {
 public:
     void Append(std::unique_ptr<TweenBase> tween);
     void Join(std::unique_ptr<TweenBase> tween);
     void Insert(double at, std::unique_ptr<TweenBase> tween);
     void AppendInterval(double seconds) { _cursor += seconds; }
-    void AppendCallback(std::function<void()> fn) { InsertCallback(_cursor, std::move(fn)); }
-    void InsertCallback(double at, std::function<void()> fn);
     double BodyDuration() const override;
     void Rewind() override;
 
@@ -151,8 +139,6 @@ private:
     struct Item {
         double at = 0;
         std::unique_ptr<TweenBase> tween;
-        std::function<void()> callback;
-        bool fired = false;
     };
     std::vector<Item> _items;
     double _cursor = 0;
@@ -166,9 +152,7 @@ public:
         : _manager(manager), _handle(handle), _sequence(sequence) {}
     SequenceBuilder& Append(Tween tween);
     SequenceBuilder& Join(Tween tween);
-    SequenceBuilder& Insert(double at, Tween tween);
     SequenceBuilder& AppendInterval(double seconds);
-    SequenceBuilder& AppendCallback(std::function<void()> fn);
     Tween Handle() const { return _handle; }
 
 private:
@@ -192,8 +176,8 @@ public:
     }
     SequenceBuilder NewSequence(const Tracked* target = nullptr);
 
-    /// Advances every tween by the frame's scaled and real time.
-    void Update(double dt, double unscaledDt);
+    /// Advances every tween by the frame's scaled time.
+    void Update(double dt);
     /// Kills every tween on target, with their completions when asked.
     int KillTweensOf(const Tracked* target, bool complete = false);
     void KillAll();

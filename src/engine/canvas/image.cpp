@@ -28,9 +28,9 @@ void EmitShape(DrawContext& context, const Rect& box, const PictureLook& look, c
         if (!shaped) return;
         q.shaped = true;
         q.shape.size = box.size * context.scale;
-        q.shape.radius = std::min(cornerRadius, std::min(box.size.x, box.size.y) * 0.5f) * context.scale;
-        q.shape.border = main ? borderWidth * context.scale : 0;
-        q.shape.borderColor = context.Premultiplied(borderColor);
+        q.shape.radius = std::min(look.cornerRadius, std::min(box.size.x, box.size.y) * 0.5f) * context.scale;
+        q.shape.border = main ? look.borderWidth * context.scale : 0;
+        q.shape.borderColor = context.Premultiplied(look.borderColor);
         for (glm::vec2& l : q.local) l = (l - box.min) * context.scale;
     };
     auto uvAt = [&](glm::vec2 p) {

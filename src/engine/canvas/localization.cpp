@@ -16,7 +16,6 @@ struct LocalizationState {
     std::map<std::string, std::map<std::string, std::string, std::less<>>> texts;
     std::string language = "en";
     std::set<std::string, std::less<>> missing;
-    Event<> changed;
 };
 
 LocalizationState& State() {
@@ -115,11 +114,10 @@ void Localization::SetLanguage(const std::string& name) {
     // A language is named by its file ("en", "zh") or by its full name.
     const std::string language = name == "English (United States)" ? "en" : name == "Chinese" ? "zh" : name;
     LocalizationState& state = State();
-    if (!state.texts.count(language)) LoadLanguage(language);
+    if (!state.texts.contains(language)) LoadLanguage(language);
     if (state.language == language) return;
     state.language = language;
     state.missing.clear();
-    state.changed.Raise();
 }
 
 const std::string& Localization::Language() {
@@ -134,7 +132,7 @@ bool Localization::Has(std::string_view term) {
 
 std::string Localization::Translate(std::string_view term) {
     LocalizationState& state = State();
-    if (!state.texts.count(state.language)) LoadLanguage(state.language);
+    if (!state.texts.contains(state.language)) LoadLanguage(state.language);
     const auto& table = state.texts[state.language];
     if (auto it = table.find(term); it != table.end()) return it->second;
     if (state.missing.insert(std::string(term)).second)
@@ -146,10 +144,6 @@ std::string Localization::Translate(std::string_view term) {
 
 int Localization::MissingCount() {
     return static_cast<int>(State().missing.size());
-}
-
-Event<>& Localization::OnLanguageChanged() {
-    return State().changed;
 }
 
 }  // namespace engine

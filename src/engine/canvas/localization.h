@@ -23,14 +23,12 @@ public:
 
     /// Switches the language by name ("en" or "English (United States)", "zh" or "Chinese"), loading its file
     /// the first time.
-    static void SetLanguage(const std::string& language);
+    static void SetLanguage(const std::string& name);
     static const std::string& Language();
     static std::string Translate(std::string_view term);
     static bool Has(std::string_view term);
     /// How many terms were missing so far (each counted once).
     static int MissingCount();
-    /// Raised after the language changes.
-    static Event<>& OnLanguageChanged();
 };
 
 }  // namespace engine

@@ -89,12 +89,6 @@ LocalAdverts* Device::House() {
     return State().house;
 }
 
-void Device::SetAdverts(std::unique_ptr<AdvertService> service) {
-    Services& s = State();
-    s.adverts = std::move(service);
-    s.house = dynamic_cast<LocalAdverts*>(s.adverts.get());
-}
-
 EventAnalytics& Device::Events() {
     Services& s = State();
     s.Log();
@@ -140,10 +134,6 @@ NotificationService& Device::Notifications() {
             s.settings.folder.empty() ? std::filesystem::path() : s.settings.folder / "notifications.json";
         return std::make_unique<LocalNotifications>(file, s.settings.openedByNotification, NowUtc);
     });
-}
-
-void Device::SetNotifications(std::unique_ptr<NotificationService> service) {
-    State().notifications = std::move(service);
 }
 
 StoreReviewService& Device::StoreReview() {

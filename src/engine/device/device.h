@@ -45,13 +45,11 @@ public:
     static NotificationService& Notifications();
     static StoreReviewService& StoreReview();
 
-    /// The local advert service, to steer its failures from tests; null once another was set.
+    /// The local advert service, to steer its failures from tests.
     static LocalAdverts* House();
 
     // Another implementation for the rest of the run (tests use recording ones).
-    static void SetAdverts(std::unique_ptr<AdvertService> service);
     static void SetHaptics(std::unique_ptr<HapticsService> service);
-    static void SetNotifications(std::unique_ptr<NotificationService> service);
 };
 
 }  // namespace engine::device

@@ -3,7 +3,7 @@
 
 #include "engine/device/haptics.h"
 
-struct _SDL_Haptic;
+struct _SDL_Haptic;  // NOLINT(bugprone-reserved-identifier): SDL's own name for its haptic device
 
 namespace engine::device {
 

@@ -38,10 +38,6 @@ void Input::ReleaseAll() {
     for (bool& k : _keys) k = false;
 }
 
-bool Input::AnyKeyHeld() const {
-    return std::any_of(std::begin(_keys), std::end(_keys), [](bool k) { return k; });
-}
-
 void Input::BeginFrame() {
     // A pointer that went down and up between two frames still shows once, as Began, then as Ended.
     std::erase_if(_live, [](const Live& l) { return l.endReported; });

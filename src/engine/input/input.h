@@ -35,7 +35,6 @@ public:
     const std::vector<Pointer>& Pointers() const { return _frame; }
     const Pointer* Find(int id) const;
     bool KeyHeld(Key key) const { return _keys[static_cast<int>(key)]; }
-    bool AnyKeyHeld() const;
     /// Pixels of the screen, which the app keeps up to date.
     glm::vec2 ScreenSize() const { return _screen; }
     void SetScreenSize(glm::vec2 size) { _screen = size; }

@@ -27,12 +27,6 @@ bool NavAgent::SetDestination(const glm::vec3& target) {
     return true;
 }
 
-void NavAgent::SetStopped(bool stopped) {
-    if (_stopped == stopped) return;
-    _stopped = stopped;
-    if (_slot >= 0) NavWorld::Get().RequestMove(*this);
-}
-
 bool NavAgent::Warp(const glm::vec3& position) {
     if (!IsActiveAndEnabled()) return false;
     return NavWorld::Get().Place(*this, position);

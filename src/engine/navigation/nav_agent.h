@@ -36,8 +36,6 @@ public:
     bool HasPath() const { return _hasDestination; }
     /// Along the path to the destination; 0 without one.
     float RemainingDistance() const;
-    bool IsStopped() const { return _stopped; }
-    void SetStopped(bool stopped);
     /// Moves the agent to the mesh point nearest to position, keeping its destination.
     bool Warp(const glm::vec3& position);
     glm::vec3 Velocity() const;
@@ -51,7 +49,6 @@ private:
     int _slot = -1;
     glm::vec3 _destination{0};
     bool _hasDestination = false;
-    bool _stopped = false;
     bool _arrived = false;
     uint64_t _syncedVersion = 0;
     glm::vec3 _stallAnchor{0};

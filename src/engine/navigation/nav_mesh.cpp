@@ -24,10 +24,6 @@ bool NavMesh::IsBaked() {
     return NavWorld::Get().IsBaked();
 }
 
-int NavMesh::PolygonCount() {
-    return NavWorld::Get().PolygonCount();
-}
-
 bool NavMesh::SamplePosition(const glm::vec3& point, glm::vec3& onMesh, float maxDistance) {
     dtPolyRef ref;
     return NavWorld::Get().Nearest(point, maxDistance, ref, onMesh);

@@ -47,7 +47,6 @@ public:
     static NavBakeStats Bake(Object& root, const NavBakeSettings& settings = {});
     static void Clear();
     static bool IsBaked();
-    static int PolygonCount();
 
     /// The nearest point of the mesh within maxDistance on each axis.
     static bool SamplePosition(const glm::vec3& point, glm::vec3& onMesh, float maxDistance = kSearchExtent);

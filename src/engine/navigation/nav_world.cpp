@@ -27,9 +27,7 @@ const float* Ptr(const glm::vec3& v) {
 
 bool IsStaticSurface(const Collider& c, LayerMask layers) {
     if (!c.IsActiveAndEnabled() || c.isTrigger) return false;
-    const auto kind = c.GetKind();
-    if (kind != Collider::Kind::Box && kind != Collider::Kind::BoxSet && kind != Collider::Kind::Mesh)
-        return false;
+    if (c.GetKind() != Collider::Kind::Box) return false;
     if (const RigidBody* rb = c.AttachedRigidBody(); rb && rb->IsActiveAndEnabled() && !rb->isKinematic)
         return false;
     return (LayerBit(std::clamp(c.GetObject().Layer(), 0, 30)) & layers) != 0;
@@ -249,9 +247,7 @@ bool NavWorld::Nearest(const glm::vec3& p, float extent, dtPolyRef& ref, glm::ve
     if (!_query) return false;
     const glm::vec3 half(extent);
     ref = 0;
-    if (dtStatusFailed(_query->findNearestPoly(Ptr(p), Ptr(half), &_filter, &ref, &onMesh.x)) || !ref)
-        return false;
-    return true;
+    return !(dtStatusFailed(_query->findNearestPoly(Ptr(p), Ptr(half), &_filter, &ref, &onMesh.x)) || !ref);
 }
 
 void NavWorld::FindDoorPolygons(Door& door) {
@@ -303,7 +299,7 @@ void NavWorld::ApplyObstacle(NavObstacle& obstacle) {
 
 void NavWorld::TrackStall(NavAgent& agent, const glm::vec3& at, double dt) {
     agent._passThroughFor = std::max(0.0, agent._passThroughFor - dt);
-    const bool going = agent._hasDestination && !agent._arrived && !agent._stopped && agent.speed > 0;
+    const bool going = agent._hasDestination && !agent._arrived && agent.speed > 0;
     if (!going || glm::distance(at, agent._stallAnchor) > NavAgent::kStallDistance) {
         agent._stallAnchor = at;
         agent._stalledFor = 0;
@@ -321,7 +317,7 @@ dtCrowdAgentParams NavWorld::ParamsOf(const NavAgent& agent, bool nearGoal) cons
     p.radius = agent.radius;
     p.height = agent.height;
     p.maxAcceleration = agent.acceleration;
-    p.maxSpeed = agent._stopped ? 0 : agent.speed;
+    p.maxSpeed = agent.speed;
     p.pathOptimizationRange = agent.radius * 30;
     p.separationWeight = 2;
     p.obstacleAvoidanceType = kAvoidance;
@@ -370,7 +366,7 @@ void NavWorld::RequestMove(NavAgent& agent) {
     if (agent._slot < 0 || !agent._hasDestination) return;
     dtPolyRef ref;
     glm::vec3 onMesh;
-    if (!agent._stopped && Nearest(agent._destination, NavMesh::kSearchExtent, ref, onMesh)) {
+    if (Nearest(agent._destination, NavMesh::kSearchExtent, ref, onMesh)) {
         _crowd->requestMoveTarget(agent._slot, ref, Ptr(onMesh));
     } else {
         _crowd->resetMoveTarget(agent._slot);

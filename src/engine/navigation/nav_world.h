@@ -27,7 +27,6 @@ public:
     NavBakeStats Bake(Object& root, const NavBakeSettings& settings);
     void Clear();
     bool IsBaked() const { return _mesh != nullptr; }
-    int PolygonCount() const { return _polygons; }
     const dtQueryFilter& Filter() const { return _filter; }
     dtNavMeshQuery* Query() { return _query; }
     /// The polygon and point of the mesh nearest to p within the search extent.

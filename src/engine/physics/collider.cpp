@@ -5,7 +5,6 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/mesh_data.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -75,13 +74,6 @@ physics::Aabb Collider::Bounds() const {
     return box;
 }
 
-glm::vec3 Collider::ClosestPoint(const glm::vec3& p) const {
-    physics::WorldShape shape;
-    if (WorldPrimitive(shape)) return shape.ClosestPoint(p);
-    const physics::Aabb box = Bounds();
-    return glm::clamp(p, box.min, box.max);
-}
-
 void Collider::WorldTriangles(std::vector<glm::vec3>& out) const {
     physics::WorldShape shape;
     if (WorldPrimitive(shape) && shape.kind == physics::WorldShape::Kind::Box) BoxTriangles(shape, out);
@@ -119,32 +111,6 @@ bool CapsuleCollider::WorldPrimitive(physics::WorldShape& out) const {
     out.radius = radius * std::max(s.x, s.z);
     out.halfSegment = std::max(0.f, height * s.y * 0.5f - out.radius);
     return true;
-}
-
-void MeshCollider::WorldTriangles(std::vector<glm::vec3>& out) const {
-    if (!mesh) return;
-    const glm::mat4& m = GetObject().LocalToWorld();
-    for (uint32_t i : mesh->indices) out.push_back(glm::vec3(m * glm::vec4(mesh->vertices[i].position, 1)));
-}
-
-void BoxSetCollider::WorldBoxes(std::vector<physics::WorldShape>& out) const {
-    const Object& o = GetObject();
-    const glm::vec3 s = AbsScale(o);
-    const glm::quat rotation = o.Rotation();
-    for (const Box& box : boxes) {
-        physics::WorldShape shape;
-        shape.kind = physics::WorldShape::Kind::Box;
-        shape.center = o.TransformPoint(box.at + center);
-        shape.rotation = rotation * EulerToQuat(box.rotation);
-        shape.halfExtents = box.size * 0.5f * s;
-        out.push_back(shape);
-    }
-}
-
-void BoxSetCollider::WorldTriangles(std::vector<glm::vec3>& out) const {
-    std::vector<physics::WorldShape> shapes;
-    WorldBoxes(shapes);
-    for (const auto& shape : shapes) BoxTriangles(shape, out);
 }
 
 }  // namespace engine

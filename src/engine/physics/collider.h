@@ -14,9 +14,6 @@
 
 namespace engine {
 
-namespace render {
-struct MeshData;
-}
 namespace physics {
 class PhysicsWorld;
 struct Body;
@@ -33,7 +30,7 @@ constexpr LayerMask LayerBit(int layer) {
 
 class Collider : public Behaviour {
 public:
-    enum class Kind { Box, Sphere, Capsule, Mesh, BoxSet, Controller };
+    enum class Kind { Box, Sphere, Capsule, Controller };
 
     // Set by the scene.
     bool isTrigger = false;
@@ -49,12 +46,10 @@ public:
     /// The rigid body that moves this collider, if any.
     RigidBody* AttachedRigidBody() const;
     physics::Aabb Bounds() const;
-    /// The point of the collider nearest to p; p itself when inside.
-    glm::vec3 ClosestPoint(const glm::vec3& p) const;
     /// Applies changed settings (sizes, the trigger flag, the object's layer) to a collider in play.
     void Refresh();
 
-    /// The collider in world space as a primitive; false for meshes and box sets.
+    /// The collider in world space as a primitive.
     virtual bool WorldPrimitive(physics::WorldShape& out) const = 0;
     /// The collider's surface in world space, three points a triangle, for the navigation bake.
     virtual void WorldTriangles(std::vector<glm::vec3>& out) const;
@@ -94,32 +89,6 @@ public:
     float height = 2;
     Kind GetKind() const override { return Kind::Capsule; }
     bool WorldPrimitive(physics::WorldShape& out) const override;
-};
-
-/// A static triangle mesh, for walls and furniture of any shape.
-class MeshCollider : public Collider {
-public:
-    std::shared_ptr<const render::MeshData> mesh;
-    Kind GetKind() const override { return Kind::Mesh; }
-    bool WorldPrimitive(physics::WorldShape&) const override { return false; }
-    void WorldTriangles(std::vector<glm::vec3>& out) const override;
-};
-
-/// A static set of boxes in the object's space: the walls of a room in one collider.
-class BoxSetCollider : public Collider {
-public:
-    struct Box {
-        glm::vec3 at{0};
-        glm::vec3 size{1};
-        /// Euler degrees.
-        glm::vec3 rotation{0};
-    };
-    std::vector<Box> boxes;
-    Kind GetKind() const override { return Kind::BoxSet; }
-    bool WorldPrimitive(physics::WorldShape&) const override { return false; }
-    void WorldTriangles(std::vector<glm::vec3>& out) const override;
-    /// Each box in world space.
-    void WorldBoxes(std::vector<physics::WorldShape>& out) const;
 };
 
 }  // namespace engine

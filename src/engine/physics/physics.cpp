@@ -51,31 +51,12 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& centre, float rad
     return found;
 }
 
-int Physics::OverlapBox(const glm::vec3& centre, const glm::vec3& halfExtents, const glm::quat& rotation,
-                        std::span<Collider*> results, LayerMask layers, QueryTriggers triggers) {
-    physics::WorldShape box;
-    box.kind = physics::WorldShape::Kind::Box;
-    box.center = centre;
-    box.rotation = rotation;
-    box.halfExtents = halfExtents;
-    return PhysicsWorld::Get().Overlap(box, results, layers, triggers == QueryTriggers::Collide);
-}
-
 glm::vec3 Physics::Gravity() {
     return PhysicsWorld::Get().Gravity();
 }
 
-void Physics::SetGravity(const glm::vec3& g) {
-    PhysicsWorld::Get().SetGravity(g);
-}
-
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     PhysicsWorld::Get().SetLayerCollision(a, b, !ignore);
-}
-
-bool Physics::GetIgnoreLayerCollision(int a, int b) {
-    return a >= 0 && a <= 30 && b >= 0 && b <= 30 &&
-           !(PhysicsWorld::Get().MaskOf(a) & static_cast<int>(LayerBit(b)));
 }
 
 int Physics::BodyCount() {

@@ -31,15 +31,10 @@ public:
     static std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius,
                                                 LayerMask layers = kAllLayers,
                                                 QueryTriggers triggers = QueryTriggers::Ignore);
-    static int OverlapBox(const glm::vec3& centre, const glm::vec3& halfExtents, const glm::quat& rotation,
-                          std::span<Collider*> results, LayerMask layers = kAllLayers,
-                          QueryTriggers triggers = QueryTriggers::Ignore);
 
     static glm::vec3 Gravity();
-    static void SetGravity(const glm::vec3& g);
     /// Whether bodies of two layers collide (both ways). All do at first.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
-    static bool GetIgnoreLayerCollision(int a, int b);
 
     /// Bodies in the world, for the curious and the benchmarks.
     static int BodyCount();

@@ -10,7 +10,6 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/hinge_door.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/mesh_data.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -153,36 +152,8 @@ void PhysicsWorld::BuildShape(Body& body, Collider& collider) {
             shape = std::make_unique<btCapsuleShape>(w.radius, 2 * w.halfSegment);
             break;
         }
-        case Collider::Kind::BoxSet: {
-            auto compound = std::make_unique<btCompoundShape>();
-            for (const auto& box : static_cast<BoxSetCollider&>(collider).boxes) {
-                body.parts.push_back(MakeBox(box.size * 0.5f * s));
-                compound->addChildShape(btTransform(ToBt(EulerToQuat(box.rotation)), ToBt(box.at * s)),
-                                        body.parts.back().get());
-            }
-            shape = std::move(compound);
-            break;
-        }
-        case Collider::Kind::Mesh: {
-            const auto& mesh = static_cast<MeshCollider&>(collider).mesh;
-            if (!mesh || mesh->indices.size() < 3) {
-                shape = MakeBox(glm::vec3(0.01f));
-                break;
-            }
-            for (const auto& v : mesh->vertices) {
-                const glm::vec3 p = v.position * s;
-                body.vertices.insert(body.vertices.end(), {p.x, p.y, p.z});
-            }
-            for (uint32_t i : mesh->indices) body.indices.push_back(static_cast<int>(i));
-            body.triangles = std::make_unique<btTriangleIndexVertexArray>(
-                static_cast<int>(body.indices.size() / 3), body.indices.data(),
-                3 * static_cast<int>(sizeof(int)), static_cast<int>(body.vertices.size() / 3),
-                body.vertices.data(), 3 * static_cast<int>(sizeof(float)));
-            shape = std::make_unique<btBvhTriangleMeshShape>(body.triangles.get(), true);
-            break;
-        }
     }
-    if (collider.center != glm::vec3(0) && collider.GetKind() != Collider::Kind::Mesh) {
+    if (collider.center != glm::vec3(0)) {
         auto compound = std::make_unique<btCompoundShape>();
         body.parts.push_back(std::move(shape));
         compound->addChildShape(
@@ -436,15 +407,6 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     }
 }
 
-void PhysicsWorld::SetGravity(const glm::vec3& g) {
-    _dynamics->setGravity(ToBt(g));
-    for (const Entry& e : _bodies) {
-        Body& body = *e.collider->_body;
-        if (body.rigid && !(body.rigid->getFlags() & BT_DISABLE_WORLD_GRAVITY))
-            body.rigid->setGravity(ToBt(g));
-    }
-}
-
 void PhysicsWorld::AddDoor(HingeDoor& door) {
     _doors.emplace_back(&door);
     if (auto* c = door.GetObject().GetComponent<Collider>(); c && c->IsActiveAndEnabled()) MarkDirty(*c);
@@ -590,11 +552,7 @@ void PhysicsWorld::UpdateTriggers() {
     for (Collider* t : _triggers) {
         parts.clear();
         WorldShape shape;
-        if (t->WorldPrimitive(shape)) {
-            parts.push_back(shape);
-        } else if (t->GetKind() == Collider::Kind::BoxSet) {
-            static_cast<BoxSetCollider*>(t)->WorldBoxes(parts);
-        }
+        if (t->WorldPrimitive(shape)) parts.push_back(shape);
         if (parts.empty()) continue;
         Aabb bounds = parts[0].Bounds();
         for (size_t i = 1; i < parts.size(); ++i) {
@@ -639,6 +597,7 @@ void PhysicsWorld::UpdateTriggers() {
             exits.push_back(c);
     }
     std::vector<std::pair<int, Contact>> events;
+    events.reserve(current.size());
     for (const auto& c : current) events.emplace_back(holds(before, c) ? 1 : 0, c);
     _contacts = std::move(current);
 
@@ -671,7 +630,6 @@ int PhysicsWorld::Overlap(const WorldShape& shape, std::span<Collider*> results,
     _broadphase->aabbTest(ToBt(bounds.min), ToBt(bounds.max), gather);
     _apartBroadphase->aabbTest(ToBt(bounds.min), ToBt(bounds.max), gather);
     size_t count = 0;
-    std::vector<WorldShape> parts;
     auto consider = [&](Collider* c) {
         if (count >= results.size() || !(LayerBit(std::clamp(c->GetObject().Layer(), 0, 30)) & layers))
             return;
@@ -679,11 +637,6 @@ int PhysicsWorld::Overlap(const WorldShape& shape, std::span<Collider*> results,
         bool touching = false;
         if (c->WorldPrimitive(prim)) {
             touching = Overlaps(shape, prim);
-        } else if (c->GetKind() == Collider::Kind::BoxSet) {
-            parts.clear();
-            static_cast<BoxSetCollider*>(c)->WorldBoxes(parts);
-            touching = std::any_of(parts.begin(), parts.end(),
-                                   [&](const WorldShape& p) { return Overlaps(shape, p); });
         } else {
             touching = bounds.Overlaps(c->Bounds());
         }

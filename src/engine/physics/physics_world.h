@@ -39,9 +39,6 @@ struct Body {
     PhysicsWorld* world = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::vector<std::unique_ptr<btCollisionShape>> parts;  // children of a compound
-    std::unique_ptr<btTriangleIndexVertexArray> triangles;
-    std::vector<float> vertices;
-    std::vector<int> indices;
     std::unique_ptr<btCollisionObject> object;
     btRigidBody* rigid = nullptr;  // the object, when a RigidBody moves it
     RigidBody* rigidBody = nullptr;
@@ -93,10 +90,8 @@ public:
     void AddDoor(HingeDoor& door);
     void RemoveDoor(HingeDoor& door);
 
-    int MaskOf(int layer) const { return static_cast<int>(_layerMasks[layer]); }
     void SetLayerCollision(int a, int b, bool collide);
     glm::vec3 Gravity() const { return ToGlm(_dynamics->getGravity()); }
-    void SetGravity(const glm::vec3& g);
 
     /// Colliders touching a primitive (rigid and static ones through the broadphase, triggers by list).
     int Overlap(const WorldShape& shape, std::span<Collider*> results, LayerMask layers, bool triggers);

@@ -35,10 +35,6 @@ void RigidBody::OnDisable() {
     if (Collider* c = GetCollider(); c && !c->GetObject().IsDestroyed()) c->Refresh();
 }
 
-void RigidBody::Refresh() {
-    if (Collider* c = GetCollider()) c->Refresh();
-}
-
 void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
     physics::Body* moving = MovingBody(*this);
     if (!moving) return;
@@ -86,18 +82,6 @@ void RigidBody::SetVelocity(const glm::vec3& v) {
     }
 }
 
-glm::vec3 RigidBody::AngularVelocity() const {
-    btRigidBody* body = Moving(*this);
-    return body ? physics::ToGlm(body->getAngularVelocity()) : glm::vec3(0);
-}
-
-void RigidBody::SetAngularVelocity(const glm::vec3& v) {
-    if (btRigidBody* body = Moving(*this)) {
-        body->setAngularVelocity(physics::ToBt(v));
-        body->activate(true);
-    }
-}
-
 bool RigidBody::IsSleeping() const {
     const physics::Body* body = MovingBody(*this);
     return !body || (!body->rigid->isActive() && !body->held);
@@ -105,16 +89,6 @@ bool RigidBody::IsSleeping() const {
 
 void RigidBody::WakeUp() {
     if (btRigidBody* body = Moving(*this)) body->activate(true);
-}
-
-void RigidBody::Sleep() {
-    if (physics::Body* moving = MovingBody(*this)) {
-        btRigidBody* body = moving->rigid;
-        moving->held = false;
-        body->setLinearVelocity(btVector3(0, 0, 0));
-        body->setAngularVelocity(btVector3(0, 0, 0));
-        body->setActivationState(ISLAND_SLEEPING);
-    }
 }
 
 void RigidBody::SetKinematic(bool kinematic) {

@@ -19,7 +19,7 @@ enum class ForceMode {
 
 class RigidBody : public Behaviour {
 public:
-    // Set by the scene; changes after the body is in play take effect through the setters or Refresh.
+    // Set by the scene; changes after the body is in play take effect through the setters.
     float mass = 1;
     /// Linear damping: the fraction of velocity lost per second.
     float drag = 0;
@@ -46,20 +46,15 @@ public:
 
     glm::vec3 Velocity() const;
     void SetVelocity(const glm::vec3& v);
-    glm::vec3 AngularVelocity() const;
-    void SetAngularVelocity(const glm::vec3& v);
 
     bool IsSleeping() const;
     void WakeUp();
-    void Sleep();
 
     bool IsKinematic() const { return isKinematic; }
     /// A kinematic body stops, is held as static and ignores forces; turning it back wakes it.
     void SetKinematic(bool kinematic);
     void SetFreezeRotation(bool freeze);
     void SetSleepThreshold(float threshold);
-    /// Applies every setting above to a body in play.
-    void Refresh();
 
     Collider* GetCollider() const;
 

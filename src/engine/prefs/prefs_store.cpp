@@ -207,13 +207,6 @@ std::optional<PrefsStore::Value> PrefsStore::GetRaw(const std::string& key) cons
     return it->second;
 }
 
-int64_t PrefsStore::GetInt64(const std::string& key, int64_t fallback) const {
-    auto it = _entries.find(key);
-    if (it == _entries.end()) return fallback;
-    if (const auto* v = std::get_if<int64_t>(&it->second)) return *v;
-    return fallback;
-}
-
 int PrefsStore::GetInt(const std::string& key, int fallback) const {
     auto it = _entries.find(key);
     if (it == _entries.end()) return fallback;

@@ -35,13 +35,12 @@ public:
     void Close();
     bool IsOpen() const { return _open; }
 
-    bool HasKey(const std::string& key) const { return _entries.count(key) > 0; }
+    bool HasKey(const std::string& key) const { return _entries.contains(key); }
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
     /// A missing entry, or one of another type, reads as the default.
     int GetInt(const std::string& key, int fallback = 0) const;
-    int64_t GetInt64(const std::string& key, int64_t fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
     std::optional<Value> GetRaw(const std::string& key) const;

@@ -408,11 +408,6 @@ Model& Model::Append(const Model& other, const glm::vec3& at, const glm::vec3& r
     return Append(other, Placement(at, rotation, scale));
 }
 
-Model& Model::Tint(const Color& c) {
-    for (Vertex& v : _data.vertices) v.color *= glm::vec4(c.r, c.g, c.b, c.a);
-    return *this;
-}
-
 std::shared_ptr<const MeshData> Model::Build() const {
     auto mesh = std::make_shared<MeshData>(_data);
     mesh->ComputeBounds();

@@ -96,7 +96,6 @@ public:
                   const glm::vec3& rotation = glm::vec3(0), const glm::vec3& scale = glm::vec3(1));
     Model& Append(const Model& other, const glm::mat4& transform);
     /// Every vertex colour multiplied.
-    Model& Tint(const Color& c);
 
     const MeshData& Data() const { return _data; }
     size_t Triangles() const { return _data.Triangles(); }

@@ -37,7 +37,7 @@ struct Registry {
 struct CellKey {
     int x, z, y;
     const render::MeshData* mesh;
-    auto operator<=>(const CellKey&) const = default;
+    auto operator<=>(const CellKey&) const = default;  // NOLINT(modernize-use-nullptr): not a pointer
 };
 
 struct RestingRegistry {

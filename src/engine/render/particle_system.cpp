@@ -51,14 +51,6 @@ void ParticleSystem::Play() {
     while (_nextBurst < bursts.size() && bursts[_nextBurst].time <= 0) Emit(bursts[_nextBurst++].count);
 }
 
-void ParticleSystem::Stop() {
-    _playing = false;
-}
-
-void ParticleSystem::Clear() {
-    _particles.clear();
-}
-
 void ParticleSystem::Emit(int count) {
     if (!GetObject().ActiveInHierarchy()) return;
     Random& random = World::Current().EffectsRandom();

@@ -48,8 +48,6 @@ public:
     std::vector<Color> palette;
 
     void Play();
-    void Stop();
-    void Clear();
     void Emit(int count);
     bool IsPlaying() const { return _playing; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }

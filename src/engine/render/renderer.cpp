@@ -219,6 +219,7 @@ unsigned Link(const char* vertex, const char* fragment, const char* defines = ""
 void Attribute(int location, int size, size_t stride, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the attribute's offset so
                           reinterpret_cast<void*>(offset));
 }
 
@@ -543,6 +544,7 @@ void Renderer::DrawMeshes(const std::vector<Instance>& instances, bool blend) {
 
 void Renderer::DrawRange(int first, int count) {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the index buffer so
                    reinterpret_cast<void*>(static_cast<size_t>(first) * sizeof(uint32_t)));
     _stats.triangles += count / 3;
     ++_stats.drawCalls;

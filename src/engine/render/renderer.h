@@ -61,8 +61,8 @@ public:
     void SetSmoothEdges(bool on) { _smoothEdges = on; }
 
     TextureHandle CreateTexture(int width, int height, const uint8_t* pixels) override;
-    void UpdateTexture(TextureHandle texture, int width, int height, const uint8_t* pixels) override;
-    void DestroyTexture(TextureHandle texture) override;
+    void UpdateTexture(TextureHandle handle, int width, int height, const uint8_t* pixels) override;
+    void DestroyTexture(TextureHandle handle) override;
 
     /// Meshes are uploaded once and kept while their data lives.
     void Forget(const MeshData* mesh);

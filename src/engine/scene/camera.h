@@ -32,7 +32,7 @@ public:
     glm::mat4 Projection(glm::vec2 screen) const;
     /// Screen pixels from the bottom left, and z the distance along the view (negative behind the camera).
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
-    Ray ScreenPointToRay(glm::vec2 screen) const;
+    Ray ScreenPointToRay(glm::vec2 point) const;
     /// Whether any part of a sphere lies in the view.
     bool SeesSphere(const glm::vec3& centre, float radius) const;
     glm::vec2 ScreenSize() const;

@@ -59,7 +59,7 @@ World& Object::GetWorld() const {
 
 std::string Object::DebugPath() const {
     std::string path = _name;
-    for (const Object* p = _parent; p; p = p->_parent) path = p->_name + "/" + path;
+    for (const Object* p = _parent; p; p = p->_parent) path.insert(0, "/").insert(0, p->_name);
     return (_scene ? _scene->Name() + ":" : std::string()) + path;
 }
 

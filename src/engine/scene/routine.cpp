@@ -43,13 +43,6 @@ void Seconds::await_suspend(Routine::Handle h) const noexcept {
     s.yieldFrame = World::Current().GetTime().frameCount;
 }
 
-void RealSeconds::await_suspend(Routine::Handle h) const noexcept {
-    RoutineState& s = RoutineScheduler::CurrentState(h);
-    s.wait = RoutineWait::RealSeconds;
-    s.wakeAt = World::Current().GetTime().unscaledTime + seconds;
-    s.yieldFrame = World::Current().GetTime().frameCount;
-}
-
 void NextFixedStep::await_suspend(Routine::Handle h) const noexcept {
     RoutineState& s = RoutineScheduler::CurrentState(h);
     s.wait = RoutineWait::FixedStep;
@@ -160,9 +153,6 @@ void RoutineScheduler::ResumeFrame() {
                 break;
             case RoutineWait::Seconds:
                 due = time.time + kTimeEpsilon >= s.wakeAt;
-                break;
-            case RoutineWait::RealSeconds:
-                due = time.unscaledTime + kTimeEpsilon >= s.wakeAt;
                 break;
             case RoutineWait::Until: {
                 bool ok = false;

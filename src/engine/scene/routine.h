@@ -82,7 +82,7 @@ struct RoutineHandle {
     explicit operator bool() const { return id != 0; }
 };
 
-enum class RoutineWait { None, NextFrame, Seconds, RealSeconds, FixedStep, Until };
+enum class RoutineWait { None, NextFrame, Seconds, FixedStep, Until };
 
 struct RoutineState {
     uint64_t id = 0;
@@ -137,15 +137,6 @@ struct NextFrame {
 struct Seconds {
     double seconds;
     explicit Seconds(double s) : seconds(s) {}
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
-    void await_resume() const noexcept {}
-};
-
-/// Seconds of real time, unaffected by the time scale.
-struct RealSeconds {
-    double seconds;
-    explicit RealSeconds(double s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}

@@ -185,7 +185,7 @@ void World::Frame(double realSeconds) {
     RunPendingStarts();
     RunList(Behaviour::kUpdateList);
     _routines.ResumeFrame();
-    _tweens->Update(_time.deltaTime, dt);
+    _tweens->Update(_time.deltaTime);
     RunHooks(FramePhase::AgentsAndAnimators);
     RunList(Behaviour::kLateList);
     RunHooks(FramePhase::AfterLateUpdate);

@@ -26,7 +26,7 @@ void Label::Fit() {
 
 glm::vec2 Label::PrintedSize() {
     const float scale = PixelsPerUnit();
-    TextLook look = *this;
+    TextLook look = *this;  // NOLINT(cppcoreguidelines-slicing): the look alone is wanted
     look.bestFit = overflow == Overflow::Shrink;
     return _block.Shape(_text, look, color, scale, Size()).layout.size / scale;
 }
@@ -36,7 +36,7 @@ void Label::Emit(DrawContext& context) {
         Fit();
         context.rect = LocalRect();
     }
-    TextLook look = *this;
+    TextLook look = *this;  // NOLINT(cppcoreguidelines-slicing): the look alone is wanted
     look.bestFit = overflow == Overflow::Shrink;
     _block.Emit(context, _text, look, color);
 }

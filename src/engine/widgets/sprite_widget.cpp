@@ -19,11 +19,6 @@ Atlas& Atlas::Shape(std::string name, Color tint, float radius, float border, Co
     return *this;
 }
 
-Atlas& Atlas::Picture(std::string name, Sprite sprite) {
-    sprites[std::move(name)].look.sprite = sprite;
-    return *this;
-}
-
 void SpriteWidget::Emit(DrawContext& context) {
     PictureLook look;
     Color tint = kWhite;

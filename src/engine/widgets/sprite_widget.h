@@ -24,7 +24,6 @@ struct Atlas {
     /// A shape of that corner radius, border and lip.
     Atlas& Shape(std::string name, Color tint, float radius, float border = 0, Color borderColor = kBlack,
                  float lip = 0, Color lipColor = kBlack);
-    Atlas& Picture(std::string name, Sprite sprite);
 };
 
 class SpriteWidget : public Widget {

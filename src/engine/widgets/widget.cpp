@@ -109,11 +109,6 @@ glm::mat4 Widget::ScreenMatrix() const {
     return rootToScreen * RootSpaceMatrix(GetObject());
 }
 
-bool Widget::ContainsScreenPoint(glm::vec2 screen) const {
-    const glm::vec2 local = glm::vec2(glm::inverse(ScreenMatrix()) * glm::vec4(screen, 0, 1));
-    return LocalRect().Contains(local);
-}
-
 glm::vec2 Widget::ScreenPosition() const {
     return glm::vec2(ScreenMatrix() * glm::vec4(0, 0, 0, 1));
 }

@@ -61,7 +61,6 @@ public:
     UiRoot* Root() const;
     /// From the widget's own space to screen pixels, as the transforms stand now.
     glm::mat4 ScreenMatrix() const;
-    bool ContainsScreenPoint(glm::vec2 screen) const;
     /// The screen point of the pivot.
     glm::vec2 ScreenPosition() const;
 

@@ -10,8 +10,10 @@ engine::Component& ZelEntity::Remove(engine::Component& component) {
 }
 
 engine::Component* ZelEntity::Get(std::type_index type) const {
-    for (const auto& component : GetObject().Components())
-        if (std::type_index(typeid(*component)) == type) return component.get();
+    for (const auto& component : GetObject().Components()) {
+        const engine::Component& c = *component;
+        if (std::type_index(typeid(c)) == type) return component.get();
+    }
     return nullptr;
 }
 

@@ -143,7 +143,7 @@ private:
     static Key KeyOf(const ZelEntity& entity) { return {entity.RefSlot(), entity.RefGeneration()}; }
 
     void Match(ZelEntity& entity) {
-        if (_entities.count(KeyOf(entity)) || !T::Matches(entity.GetObject())) return;
+        if (_entities.contains(KeyOf(entity)) || !T::Matches(entity.GetObject())) return;
         std::shared_ptr<T> node = _pool.Get();
         node->Fill(entity);
         _entities[KeyOf(entity)] = node;

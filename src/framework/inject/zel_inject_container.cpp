@@ -47,7 +47,7 @@ std::shared_ptr<void> ZelInjectContainer::Create(TypeData& data) {
 }
 
 void* ZelInjectContainer::Inject(std::type_index type, void* object, TypeDataMaker describe) {
-    if (!typeDatas.count(type))
+    if (!typeDatas.contains(type))
         Bind(
             type, {}, [](const std::shared_ptr<void>& p) { return p; }, describe(false));
     Fill(typeDatas.at(type), object);

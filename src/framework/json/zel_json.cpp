@@ -447,7 +447,7 @@ std::vector<Node> ZelJSONObject::Children() const {
 }
 
 bool ZelJSONObject::ContainsKey(std::string_view key) const {
-    return _index.count(std::string(key)) > 0;
+    return _index.contains(std::string(key));
 }
 
 std::shared_ptr<ZelJSONObject> ZelJSONObject::AsObject() {

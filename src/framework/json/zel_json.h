@@ -98,7 +98,7 @@ public:
     virtual glm::vec3 AsVector3();
     virtual void SetAsVector3(glm::vec3 value);
     virtual glm::quat AsQuaternion();
-    virtual void SetAsQuaternion(glm::quat value);
+    virtual void SetAsQuaternion(glm::quat q);
     virtual engine::Color AsColor();
     virtual void SetAsColor(engine::Color value);
     /// This node when it is of that class, else null (a placeholder attaches a new one).

@@ -271,10 +271,9 @@ private:
             default:
                 break;
         }
-        if (std::isdigit(static_cast<unsigned char>(c)))
-            _token += c;
-        else if (!_tokenQuoted &&
-                 (std::isalpha(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.'))
+        if (std::isdigit(static_cast<unsigned char>(c)) ||
+            (!_tokenQuoted &&
+             (std::isalpha(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.')))
             _token += c;
     }
 

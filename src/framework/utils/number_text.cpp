@@ -84,7 +84,7 @@ std::optional<int64_t> TryReadInt64(std::string_view text) {
 std::string WriteFloat(float value) {
     // Never an exponent: the reader takes plain decimals only. The shortest digits have their point moved
     // instead, since a fixed count of places would round away a small value.
-    const std::string text = fmt::format("{}", value);
+    std::string text = fmt::format("{}", value);
     const size_t e = text.find_first_of("eE");
     if (e == std::string::npos) return text;
     std::string_view mantissa(text.data(), e);

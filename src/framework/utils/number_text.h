@@ -12,7 +12,7 @@ namespace Zelmora::Utils {
 
 /// After "," becomes ".": blanks around, one sign before or after, a decimal point and "$" are allowed; an
 /// exponent is not. Empty when the text is no number.
-std::optional<float> TryReadFloat(std::string_view text);
+std::optional<float> TryReadFloat(std::string_view original);
 /// As TryReadFloat, 0 when the text is no number.
 float ReadFloat(std::string_view text);
 /// Blanks around and a leading sign; empty when the text is no number or does not fit.

@@ -98,7 +98,9 @@ std::string StringExtension::Parent(std::string_view path) {
 std::string StringExtension::FileOrDirectoryName(std::string_view path) {
     if (path.size() < 2) return std::string(path);
     std::string_view name = WithoutTrailingSeparator(path);
-    name.remove_prefix(static_cast<size_t>(LastIndexOfAnySlash(name) + 1));
+    // -1 (no slash) becomes 0 before the cast.
+    name.remove_prefix(
+        static_cast<size_t>(LastIndexOfAnySlash(name) + 1));  // NOLINT(bugprone-misplaced-widening-cast)
     const size_t dot = name.rfind('.');
     if (dot != std::string_view::npos) name = name.substr(0, dot);
     return std::string(name);

@@ -8,8 +8,6 @@
 #include "hospital/patients/patient_controller.h"
 #include "shell/level/level_link_hub.h"
 
-using engine::Ref;
-
 void PatientStatusesUIManager::Start() {
     Initialize();
 }

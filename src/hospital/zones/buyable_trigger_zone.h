@@ -39,7 +39,7 @@ public:
     int maxFramesForUpdateCanvases = 2;
 
     /// The owner's maximum rate and ramp time.
-    void Initialize(float spendPerSecond, float timeToGetMaxSpendSpeed);
+    void Initialize(float spendPerSecond, float rampSeconds);
     /// The owner's price in current prices; what was paid so far is kept.
     void SetCost(int cost);
     /// Marks the zone bought, stores 0 and raises onBought; nothing when already bought.

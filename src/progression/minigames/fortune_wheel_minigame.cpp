@@ -110,7 +110,7 @@ void FortuneWheelMinigame::Unsubscribe() {
 }
 
 std::vector<int> FortuneWheelMinigame::DoTest() {
-    const std::vector<int> counts = FortuneWheelController::TestRandom(bonuses, kTestDraws);
+    std::vector<int> counts = FortuneWheelController::TestRandom(bonuses, kTestDraws);
     std::string tally;
     for (size_t i = 0; i < bonuses.size(); ++i)
         tally += fmt::format("{}{} {:.0f}%: {}", i ? ", " : "", bonuses[i]->name,

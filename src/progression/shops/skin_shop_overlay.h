@@ -65,7 +65,7 @@ private:
 class PlayerShopsManager;
 
 /// Shakes a newly unlocked shop entry: half again its size, two swings, over a second.
-void PunchShopEntry(engine::Object& entry);
+void PunchShopEntry(engine::Object& block);
 /// Buys a skin picked at random among those never bought: its id, or -1 when every skin is owned.
 int UnlockRandomSkin(PlayerShopsManager& shops);
 /// The ticket-or-advert offer of a random skin, which every skin shop makes: the close button goes while

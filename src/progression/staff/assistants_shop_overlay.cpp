@@ -25,8 +25,6 @@
 
 namespace {
 using engine::Localization;
-using Kelvane::StatsWrapper;
-using Kelvane::TrackId;
 
 std::string Tr(const char* term) {
     return Localization::Translate(term);

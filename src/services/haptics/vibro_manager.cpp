@@ -1,7 +1,5 @@
 #include "services/haptics/vibro_manager.h"
 
-#include <time.h>
-
 #include <fmt/format.h>
 
 #include "engine/canvas/localization.h"

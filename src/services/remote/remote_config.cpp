@@ -174,7 +174,7 @@ Decision* RemoteConfig::GetDecision(const std::string& key) {
                    kTag);
         return nullptr;
     }
-    const bool overridden = State().debugKeys.count(key) > 0;
+    const bool overridden = State().debugKeys.contains(key);
     const std::string selecting = Selected(item, key, true);
     Z::Verbose(fmt::format("Decision for `{}`: `{}`{}", key, selecting, overridden ? " (debug key)" : ""),
                kTag);

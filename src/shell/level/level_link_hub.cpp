@@ -28,7 +28,8 @@ void LevelLinkHub::Awake() {
     }
     for (const auto& asset : parameters) {
         if (!asset) continue;
-        const std::type_index type(typeid(*asset));
+        const engine::Asset& held = *asset;
+        const std::type_index type(typeid(held));
         if (!_parametersDictionary.emplace(type, asset).second)
             throw std::runtime_error("the level lists two tuning assets of type " + engine::TypeName(type));
     }

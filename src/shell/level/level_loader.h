@@ -10,8 +10,6 @@
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
 
-struct AsyncOperation;
-
 class LevelLoader : public engine::Behaviour {
 public:
     using LevelLoaderCallback = std::function<void()>;

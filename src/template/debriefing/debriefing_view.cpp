@@ -13,7 +13,6 @@
 
 namespace Kelvane {
 
-using engine::Ease;
 using Zelmora::Utils::ZelMath;
 
 namespace {

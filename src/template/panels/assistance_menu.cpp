@@ -41,7 +41,7 @@ void AssistanceMenu::Start() {
     for (auto [tab, index] : {std::pair{_buyTabButton, 0}, std::pair{_upgradeTabButton, 1}})
         if (tab)
             if (auto* trigger = tab->GetComponent<UIButtonTrigger>())
-                trigger->EventClick.Subscribe(this, [this, index] { ActivateTab(index); });
+                trigger->EventClick.Subscribe(this, [this, index = index] { ActivateTab(index); });
     GameParametersHub::onLanguageChanged().Subscribe(this, &AssistanceMenu::UpdateTexts);
 }
 

@@ -35,13 +35,13 @@ void TKGUI::Initialize() {
         auto* screen = child.GetComponent<UIController>();
         if (!screen) continue;
         const std::type_index type(typeid(*screen));
-        if (_UI.count(type))
+        if (_uiByType.contains(type))
             throw std::runtime_error("two screens of type " + engine::TypeName(type) +
                                      " under the screen manager");
-        if (screen->uIEntity != UIEntity::Other && _mainUI.count(screen->uIEntity))
+        if (screen->uIEntity != UIEntity::Other && _mainUI.contains(screen->uIEntity))
             throw std::runtime_error(fmt::format("two screens of entity {} under the screen manager",
                                                  engine::EnumName(screen->uIEntity)));
-        _UI[type] = screen;
+        _uiByType[type] = screen;
         if (screen->uIEntity == UIEntity::Other) {
             OtherUI.emplace_back(screen);
         } else {

@@ -47,14 +47,15 @@ public:
     }
     template <class T>
     T& Get() {
-        auto it = _UI.find(typeid(T));
-        if (it == _UI.end() || !it->second)
+        auto it = _uiByType.find(typeid(T));
+        if (it == _uiByType.end() || !it->second)
             throw std::out_of_range("no screen of type " + engine::TypeName<T>() + " is registered");
         return static_cast<T&>(*it->second);
     }
     void HideAll();
 
-    // By entity, by name and by slot.
+    // By entity, by name and by slot. The definitions shorten these names.
+    // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
     bool ShowMainUI(UIEntity uIEnity, Callback callback = nullptr, bool useCallbackAnyway = false);
     bool ShowMainUI(UIEntity uIEnity, UIAnimationType animationType, float animationDuration,
                     Callback callback = nullptr, bool useCallbackAnyway = false);
@@ -128,11 +129,12 @@ private:
                     Callback callback);
     void HideSlot(const engine::Ref<UIController>& slot, const UIAnimationType* animationType, float duration,
                   Callback callback);
+    // NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
     std::map<UIEntity, engine::Ref<UIController>> _mainUI;
     /// The main screens in the order they were registered, which is the order every walk over them takes.
     std::vector<engine::Ref<UIController>> _mainUIOrder;
-    std::unordered_map<std::type_index, engine::Ref<UIController>> _UI;
+    std::unordered_map<std::type_index, engine::Ref<UIController>> _uiByType;
 };
 
 }  // namespace Torvik::UI

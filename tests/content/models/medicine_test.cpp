@@ -23,6 +23,7 @@ namespace {
 
 std::vector<MedicineType> AllMedicines() {
     std::vector<MedicineType> all;
+    all.reserve(engine::EnumNames<MedicineType>::values.size());
     for (const auto& [type, name] : engine::EnumNames<MedicineType>::values) all.push_back(type);
     return all;
 }

@@ -34,7 +34,7 @@ public:
     }
 
     /// Straight RGB of a pixel, from the top left.
-    glm::vec3 At(int x, int y) const { return glm::vec3(_px[static_cast<size_t>(y * _w + x)]); }
+    glm::vec3 At(int x, int y) const { return glm::vec3(_px[static_cast<size_t>(y) * _w + x]); }
 
     void Write(const char* path) const {
         std::vector<uint8_t> out(_px.size() * 4);
@@ -95,7 +95,7 @@ private:
                                          std::clamp(d + q.shape.border + 0.5f, 0.f, 1.f));
                     color *= std::clamp(0.5f - d, 0.f, 1.f);
                 }
-                glm::vec4& dst = _px[static_cast<size_t>((_h - 1 - y) * _w + x)];
+                glm::vec4& dst = _px[static_cast<size_t>(_h - 1 - y) * _w + x];
                 dst = color + dst * (1 - color.w);
             }
     }

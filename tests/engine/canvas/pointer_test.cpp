@@ -7,7 +7,6 @@
 
 namespace {
 
-using engine::TextAnchor;
 namespace ui = engine::ui;
 
 /// Counts what reaches an element.

@@ -1,5 +1,6 @@
 // The events file: a line per event, set aside when it would pass its limit, from several threads at once.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,6 +43,7 @@ TEST_F(EventLogTest, SetsTheFileAsideBeforeItPassesItsLimitAndKeepsWholeLines) {
 TEST_F(EventLogTest, LinesFromSeveralThreadsStayWhole) {
     engine::device::EventLog log(folder);
     std::vector<std::thread> writers;
+    writers.reserve(4);
     for (int t = 0; t < 4; ++t)
         writers.emplace_back([&log, t] {
             for (int i = 0; i < 200; ++i) log.Write(fmt::format(R"({{"name":"e{}","service":"t{}"}})", i, t));

@@ -54,12 +54,4 @@ TEST_F(PhysicsTest, SphereOverlapsFindPilesInReachOnTheirLayerOnly) {
     (void)beyond;
 }
 
-TEST_F(PhysicsTest, BoxOverlapsTestTurnedBoxesExactly) {
-    Box({0, 0, 0}, {2, 0.2f, 0.2f}, 0, {0, 45, 0});
-    Collider* found[4];
-    // Inside the turned box's own bounds but clear of it.
-    EXPECT_EQ(Physics::OverlapBox({0.55f, 0, 0.55f}, glm::vec3(0.05f), glm::quat(1, 0, 0, 0), found), 0);
-    EXPECT_EQ(Physics::OverlapBox({0.5f, 0, -0.5f}, glm::vec3(0.05f), glm::quat(1, 0, 0, 0), found), 1);
-}
-
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/core/console.h"
 #include "engine/render/mesh_renderer.h"
+#include "hospital/cash/cash_generator.h"
+#include "hospital/chunks/chunk.h"
 #include "hospital/patients/ward_fixture.h"
 
 namespace {
@@ -158,10 +160,6 @@ TEST_F(Spawner, ARoomWithNoSpawnPointSendsNobodyAndSaysSoOnce) {
 }
 
 }  // namespace
-
-#include "engine/render/mesh_renderer.h"
-#include "hospital/cash/cash_generator.h"
-#include "hospital/chunks/chunk.h"
 
 namespace {
 

@@ -17,6 +17,7 @@ protected:
         Stand(MedicineType::Tablet, {2, 0, -4}, 3);
         Assistants(assistants);
         std::vector<BunkController*> list;
+        list.reserve(static_cast<size_t>(bunks));
         for (int i = 0; i < bunks; ++i) list.push_back(&Bunk({-2.f + 2.5f * static_cast<float>(i), 0, -2}));
         spawner = &Open(list, patients);
         PlayerInventory::onPatientHealed().Subscribe([this] { ++healedByPlayer; });

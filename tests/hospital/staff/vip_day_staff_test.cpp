@@ -15,6 +15,7 @@ protected:
     }
     std::vector<BunkController*> BoughtBunks(int count) {
         std::vector<BunkController*> bunks;
+        bunks.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i)
             bunks.push_back(&Bunk({-6.f + 1.5f * static_cast<float>(i % 5), 0, i < 5 ? -4.f : -7.f}));
         return bunks;

@@ -79,7 +79,6 @@ using playtest::InRoom;
 using playtest::LeaveMinigame;
 using playtest::OpenStaff;
 using playtest::OpenStall;
-using playtest::OpenStationWindow;
 using playtest::Player;
 using playtest::Playtest;
 using playtest::Probe;

@@ -107,8 +107,8 @@ public:
 
 private:
     bool Done() const {
-        return _tally->cured >= kCuresWanted && _bought.count("bunk") && _bought.count("area") &&
-               _bought.count("room") && _quitMidPayment;
+        return _tally->cured >= kCuresWanted && _bought.contains("bunk") && _bought.contains("area") &&
+               _bought.contains("room") && _quitMidPayment;
     }
     /// One thing the doctor does next: the patient on his hands, a patient's needs, cash on the floor, a
     /// zone the wallet can pay, a waiting patient; else he waits.
@@ -242,7 +242,7 @@ void FirstRooms::FromAnEmptyProfile() {
     _play.Check("the doctor cures patients", _tally->cured >= kCuresWanted, fmt::format("{}", _tally->cured));
     _play.Check("he collects their cash", _tally->earned > 0);
     for (const char* kind : {"bunk", "area", "room"})
-        _play.Check(fmt::format("he buys a {}", kind), _bought.count(kind) > 0);
+        _play.Check(fmt::format("he buys a {}", kind), _bought.contains(kind));
     _play.Check("the game quit in the middle of a payment", _quitMidPayment);
 }
 

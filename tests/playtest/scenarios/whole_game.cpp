@@ -365,7 +365,7 @@ std::string WholeGame::Left() const {
         if (button->GetObject().Name().find("Close") != std::string::npos && button->IsActiveAndEnabled()) {
             std::string path;
             for (const engine::Object* o = &button->GetObject(); o; o = o->Parent())
-                path = o->Name() + "/" + path;
+                path.insert(0, "/").insert(0, o->Name());
             add("close button " + path + (button->interactable ? "" : " (not interactable)"));
         }
     return left.empty() ? "nothing" : left;

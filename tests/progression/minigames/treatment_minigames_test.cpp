@@ -2,6 +2,7 @@
 // reward once the camera is back, abandoned and played again, and the frame that holds them. Set
 // BEDSIDE_SCREEN_SHOTS to a folder to keep pictures of them.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>

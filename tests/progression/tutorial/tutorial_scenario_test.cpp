@@ -2,6 +2,7 @@
 // the camera rig. Stages clear when their markers do, the stage in progress survives a restart, and the end
 // (reached, forced or skipped) unlocks what was held and allows the automatic interstitials.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
