@@ -297,19 +297,19 @@ void NavWorld::ApplyObstacle(NavObstacle& obstacle) {
                 _mesh->setPolyFlags(ref, obstacle.Blocked() ? kWalk | kClosed : kWalk);
 }
 
-void NavWorld::TrackStall(NavAgent& agent, const glm::vec3& at, double dt) {
+bool NavWorld::TrackStall(NavAgent& agent, const glm::vec3& at, double dt) {
     agent._passThroughFor = std::max(0.0, agent._passThroughFor - dt);
     const bool going = agent._hasDestination && !agent._arrived && agent.speed > 0;
     if (!going || glm::distance(at, agent._stallAnchor) > NavAgent::kStallDistance) {
         agent._stallAnchor = at;
         agent._stalledFor = 0;
-        return;
+        return false;
     }
     agent._stalledFor += dt;
-    if (agent._stalledFor >= NavAgent::kStallSeconds) {
-        agent._passThroughFor = NavAgent::kPassThroughSeconds;
-        agent._stalledFor = 0;
-    }
+    if (agent._stalledFor < NavAgent::kStallSeconds) return false;
+    agent._passThroughFor = NavAgent::kPassThroughSeconds;
+    agent._stalledFor = 0;
+    return true;
 }
 
 dtCrowdAgentParams NavWorld::ParamsOf(const NavAgent& agent, bool nearGoal) const {
@@ -417,7 +417,9 @@ void NavWorld::Update() {
             o.SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
         }
         agent._syncedVersion = o.TransformVersion();
-        TrackStall(agent, at, dt);
+        // A walker wedged on a corner of its corridor tugs at it for ever, and a new path along the same
+        // corridor wedges it again: it is put down afresh where it stands, on the polygon nearest to it.
+        if (TrackStall(agent, at, dt)) Place(agent, at);
         if (agent._hasDestination && !agent._arrived &&
             glm::distance(at, agent._destination) <= std::max(agent.stoppingDistance, 0.005f)) {
             agent._arrived = true;

@@ -51,8 +51,9 @@ private:
     void Update();
     void FindDoorPolygons(Door& door);
     dtCrowdAgentParams ParamsOf(const NavAgent& agent, bool nearGoal) const;
-    /// Lets an agent that stands still on its way walk through the others for a while.
-    static void TrackStall(NavAgent& agent, const glm::vec3& at, double dt);
+    /// Lets an agent that stands still on its way walk through the others for a while; true at the moment
+    /// it is found standing so.
+    static bool TrackStall(NavAgent& agent, const glm::vec3& at, double dt);
 
     dtNavMesh* _mesh = nullptr;
     dtNavMeshQuery* _query = nullptr;
