@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/joystick.h"
 #include "hospital/beds/bunk_controller.h"
 #include "hospital/cash/cash_controller.h"
 #include "hospital/economy/economic_manager.h"
@@ -24,6 +25,8 @@
 #include "playtest/probe.h"
 #include "shell/level/level_link_hub.h"
 #include "support/scene_query.h"
+#include "ui/overlays/live_overlays.h"
+#include "ui/screens/tkgui.h"
 
 namespace playtest {
 
@@ -72,6 +75,14 @@ bool Reaches(const engine::Object& element, glm::vec2 at) {
         for (const engine::Object* o = hit.graphic ? &hit.graphic->GetObject() : nullptr; o; o = o->Parent())
             if (o == &element) return true;
     return false;
+}
+
+/// A touch at the finger's spot takes the stick: no window lies over it there.
+bool StickFree(glm::vec2 finger) {
+    Torvik::UI::TKGUI* ui = Torvik::UI::TKGUI::i();
+    if (!ui) return false;
+    const engine::Ref<engine::Joystick>& stick = ui->Get<JoystickOverlay>().joystick;
+    return stick && stick->IsActiveAndEnabled() && Reaches(stick->GetObject(), finger);
 }
 
 template <class T>
@@ -147,6 +158,21 @@ bool Player::WalkUntil(const std::function<glm::vec3()>& target, const std::func
         if (!doctor || !camera) break;
         const glm::vec3 at = doctor->Position();
         const glm::vec3 goal = target();
+        // A window over the stick (one that popped up under his feet, or an advert over it) takes the
+        // finger: he does not push on it, where he would tap its buttons, but lifts the finger and closes it
+        // when it offers a close button; until then he waits, which is no sign of being stuck.
+        if (Flat(at, goal) >= standWithin && !StickFree(finger)) {
+            if (pressed) {
+                _play.Release();
+                pressed = false;
+            }
+            if (sinceWindowCheck == 0 && (CloseWindow() || CloseInterstitial(_play))) planned = -1;
+            lastCheck = at;
+            checked = t;
+            _play.Frames(1);
+            held = done();
+            continue;
+        }
         if (t - planned >= kReplanSeconds) {
             PathFrom(at, goal, path);
             corner = 1;  // the first corner is where he stands

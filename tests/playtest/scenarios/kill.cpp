@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
@@ -53,8 +54,9 @@ constexpr int kStartCash = 300;
 constexpr double kIncomeSeconds = 5;
 /// A kill comes this long (wall time) after the game was started, at random.
 constexpr double kEarliestKill = .02, kLatestKill = 7;
-/// A game left unkilled stops here.
-constexpr double kChildSeconds = 30 * 60;
+/// A game left unkilled (its driver gone) stops after this much wall time. It is wall time, as the game runs
+/// many times faster than the clock: within the latest kill it may play half an hour of game time and more.
+constexpr double kChildSeconds = 20 * kLatestKill;
 
 uint64_t Digest(const std::map<std::string, engine::PrefsStore::Value>& entries) {
     uint64_t h = 1469598103934665603ull;
@@ -132,7 +134,8 @@ void Child(Playtest& play) {
     });
     Player player(play);
     player.EnterPlay();
-    while (world.GetTime().time < kChildSeconds && player.Doctor()) {
+    const auto stop = std::chrono::steady_clock::now() + std::chrono::duration<double>(kChildSeconds);
+    while (std::chrono::steady_clock::now() < stop && player.Doctor()) {
         if (player.FirstThings()) continue;
         if (BunkController* bunk = player.BunkToTreat()) {
             player.Treat(*bunk);
@@ -146,6 +149,7 @@ void Child(Playtest& play) {
             play.Frames(30);
         }
     }
+    play.Check("the doctor stays in play until the kill", player.Doctor() != nullptr);
 }
 
 // --- The driver
@@ -166,7 +170,33 @@ struct Run {
     std::vector<Save> saves;
     std::vector<Tick> ticks;
     bool exitedEarly = false;
+    /// The lines of its report: what it checked when it came to its end.
+    std::vector<std::string> said;
+    /// When it ended by itself: how, and the last it wrote on its standard error.
+    std::string ending;
 };
+
+/// How a process that was waited for ended.
+std::string Ending(int status) {
+    if (WIFEXITED(status)) return fmt::format("it exited with status {}", WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) {
+        const char* name = ::strsignal(WTERMSIG(status));
+        return fmt::format("it was ended by signal {} ({})", WTERMSIG(status), name ? name : "?");
+    }
+    return fmt::format("it ended with status {:#x}", status);
+}
+
+/// The last lines of a file, joined by " | ".
+std::string Tail(const std::string& path, size_t lines) {
+    std::ifstream in(path);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) all.push_back(line);
+    std::string text;
+    for (size_t i = all.size() > lines ? all.size() - lines : 0; i < all.size(); ++i)
+        text += (text.empty() ? "" : " | ") + all[i];
+    return text;
+}
 
 void Parse(const std::string& line, Run& run) {
     std::istringstream in(line);
@@ -185,16 +215,21 @@ void Parse(const std::string& line, Run& run) {
         Tick t{};
         in >> t.time >> t.earned >> t.errors;
         run.ticks.push_back(t);
+    } else if (!line.empty()) {
+        run.said.push_back(line);
     }
 }
 
-/// Starts the game on the profile, kills it after that many seconds, and reads all it said.
-Run KillAfter(const std::string& profile, uint64_t seed, double seconds) {
+/// Starts the game on the profile, kills it after that many seconds, and reads all it said. Its standard
+/// error goes to that file.
+Run KillAfter(const std::string& profile, const std::string& errors, uint64_t seed, double seconds) {
     Run run;
     int out[2];
     if (::pipe(out) != 0) return run;
     const pid_t pid = ::fork();
     if (pid == 0) {
+        const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err >= 0) ::dup2(err, STDERR_FILENO);
         ::dup2(out[1], STDOUT_FILENO);
         ::close(out[0]);
         ::close(out[1]);
@@ -229,12 +264,30 @@ Run KillAfter(const std::string& profile, uint64_t seed, double seconds) {
             break;
         }
     }
-    ::kill(pid, SIGKILL);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    bool ended = false;
+    // A game that closed its output is given a moment to end by itself, so that its status says how.
+    for (int wait = 0; run.exitedEarly && wait < 50 && !ended; ++wait) {
+        ended = ::waitpid(pid, &status, WNOHANG) == pid;
+        if (!ended) ::usleep(100000);
+    }
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
     while (readSome(1000)) {
     }
     ::close(out[0]);
+    if (run.exitedEarly) {
+        run.ending = ended ? Ending(status) : "it closed its output but ran on";
+        const std::string said = Tail(errors, 12);
+        run.ending += said.empty() ? ", writing nothing on its standard error" : "; it wrote: " + said;
+        if (!run.ticks.empty())
+            run.ending += fmt::format("; its last frame at {:.2f} s", run.ticks.back().time);
+        std::string report;
+        for (const std::string& line : run.said) report += (report.empty() ? "" : " | ") + line;
+        if (!report.empty()) run.ending += "; it reported: " + report;
+    }
     return run;
 }
 
@@ -254,6 +307,7 @@ Disk Look(const std::string& profile) {
 
 void Kill(Playtest& play) {
     const std::string profile = (fs::path(play.ProfileFolder()) / "killed").string();
+    const std::string errors = (fs::path(play.ProfileFolder()) / "killed-stderr.txt").string();
     fs::create_directories(profile);
     testing_support::WriteTutorialFinished(profile);
     {
@@ -273,8 +327,8 @@ void Kill(Playtest& play) {
         if (failure.empty()) failure = why;
     };
     for (int kill = 1; kill <= play.Config().kills; ++kill) {
-        const Run run = KillAfter(profile, play.Config().seed * 1000 + kill, when(random));
-        if (run.exitedEarly) fail(fmt::format("kill {}: the game ended by itself", kill));
+        const Run run = KillAfter(profile, errors, play.Config().seed * 1000 + kill, when(random));
+        if (run.exitedEarly) fail(fmt::format("kill {}: the game ended by itself: {}", kill, run.ending));
         const Disk disk = Look(profile);
         if (!disk.opens || !disk.message.empty())
             fail(fmt::format("kill {}: the profile does not open whole: {}", kill, disk.message));

@@ -129,8 +129,9 @@ void Soak(Playtest& play) {
         if (play.World().GetTime().time >= end) break;
         if (level + step < 0 || level + step >= levels) step = -step;
         LevelSwitcher* gate = playtest::GateTo(play, level + step);
+        std::string why = gate ? "" : "there is no such gate";
         if (!play.Check(fmt::format("the gate from hall {} to hall {} takes him there", level, level + step),
-                        gate && playtest::TakeGate(play, player, *gate)))
+                        gate && playtest::TakeGate(play, player, *gate, &why), why))
             return;
         level += step;
         ++teleports;

@@ -152,8 +152,9 @@ void Windows(Playtest& play, Player& player, const std::string& firstRoom) {
 bool GoOnward(Playtest& play, Player& player, int level) {
     LevelSwitcher* gate = playtest::GateTo(play, level + 1);
     if (!play.Check(fmt::format("hall {}: its gate onward stands", level), gate != nullptr)) return false;
+    std::string why;
     return play.Check(fmt::format("hall {}: the gate onward leads to the next", level),
-                      playtest::TakeGate(play, player, *gate));
+                      playtest::TakeGate(play, player, *gate, &why), why);
 }
 
 void Tour(Playtest& play) {
