@@ -26,7 +26,6 @@ std::string Tr(std::string_view term) {
     return engine::Localization::Translate(term);
 }
 
-constexpr glm::vec2 kViewSize{848, 1812};
 /// The needle's hub: its dial rises above it to just under the reward, and its value shows below it.
 constexpr float kNeedleY = -75;
 

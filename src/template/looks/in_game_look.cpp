@@ -30,7 +30,6 @@ using engine::Color;
 
 namespace {
 
-constexpr glm::vec2 kViewSize{848, 1812};
 const Color kInk = Color::Hex("27335C");
 /// The fill's ends lie under the badges: a share of fillOffset of the bar on each side.
 constexpr float kBarLength = 528;

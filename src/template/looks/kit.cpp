@@ -20,7 +20,6 @@ const Color kOutline = Color::Hex("27335C");
 const Color kQuietInk = Color::Hex("7A86A8");
 constexpr float kDotSize = 26;
 constexpr float kRingRadius = 100;
-constexpr glm::vec2 kViewSize{848, 1812};
 constexpr float kLipDrop = 12;
 constexpr float kLipShade = 0.72f;
 }  // namespace

@@ -22,6 +22,8 @@ class PreloaderView;
 
 namespace Kelvane::looks {
 
+/// The size every full-screen view is laid out at, in the root's units.
+inline constexpr glm::vec2 kViewSize{848, 1812};
 inline constexpr const char* kAtlasPath = "UI/Atlas";
 inline constexpr const char* kDotPath = "UI/PreloaderView/Dot";
 

@@ -15,8 +15,6 @@ using engine::Color;
 
 namespace {
 
-constexpr glm::vec2 kViewSize{848, 1812};
-
 void BuildView(engine::Object& root) {
     root.AddComponent<engine::widgets::Widget>().SetSize(kViewSize);
     auto& view = root.AddComponent<Kelvane::LobbyView>();

@@ -15,7 +15,6 @@ using engine::Color;
 
 namespace {
 
-constexpr glm::vec2 kViewSize{848, 1812};
 constexpr float kHintY = -420;
 
 /// A hint's object: its line over the lower screen and the hand, hidden until the hint is asked for.

@@ -75,7 +75,7 @@ void BuildRewardButton(engine::Object& root) {
 void BuildTakeBreakAd(engine::Object& root) {
     // A panel of its own above the HUD's widgets.
     auto& layer = root.AddComponent<engine::widgets::Panel>();
-    layer.SetSize({848, 1812});
+    layer.SetSize(kViewSize);
     layer.depth = kBreakDepth;
     auto& brk = root.AddComponent<TakeBreakAd>();
     auto& dark = Sprite(root, "Dark", "white", {.depth = 0}, Color::Hex("10142B", 0.7f));

@@ -12,8 +12,6 @@ namespace Kelvane::looks {
 
 namespace {
 
-constexpr glm::vec2 kViewSize{848, 1812};
-
 void BuildView(engine::Object& root) {
     auto& panel = root.AddComponent<engine::widgets::Panel>();
     panel.SetSize(kViewSize);

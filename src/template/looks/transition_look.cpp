@@ -12,8 +12,6 @@ namespace Kelvane::looks {
 
 namespace {
 
-constexpr glm::vec2 kViewSize{848, 1812};
-
 void BuildView(engine::Object& root) {
     // A panel of its own above every other view, so that nothing shows through while a level loads.
     auto& panel = root.AddComponent<engine::widgets::Panel>();
