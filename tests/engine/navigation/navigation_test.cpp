@@ -4,6 +4,7 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_world.h"
 #include "engine/physics/physics_fixture.h"
 
 using namespace engine;
@@ -188,6 +189,28 @@ TEST_F(Navigation, AgentsMeetingHeadOnInANarrowDoorwayAllGetThrough) {
         EXPECT_LT(glm::distance(agents[i]->GetObject().Position(), walks[i].to), 0.1f)
             << "agent " << i << " at " << agents[i]->GetObject().Position().x << ", "
             << agents[i]->GetObject().Position().z;
+}
+
+TEST_F(Navigation, AWalkerWhoseCrowdAgentStopsOnItsWayIsPutDownAfreshAndArrives) {
+    ASSERT_TRUE(NavMesh::Bake(*level).ok);
+    NavAgent& agent = Agent({-8, 0, 0});
+    const glm::vec3 goal(8, 0, 0);
+    agent.SetDestination(goal);
+    Seconds(1);
+    const glm::vec3 stoppedAt = agent.GetObject().Position();
+    ASSERT_GT(stoppedAt.x, -7.5f) << "under way";
+    // The crowd gives up on it, as it does on an agent wedged on a corner of its corridor: it still has
+    // somewhere to go, but nothing moves it.
+    auto* crowdAgent = const_cast<dtCrowdAgent*>(NavWorld::Get().CrowdAgent(agent));
+    ASSERT_NE(crowdAgent, nullptr);
+    crowdAgent->state = DT_CROWDAGENT_STATE_INVALID;
+    Seconds(1);
+    EXPECT_LT(glm::distance(agent.GetObject().Position(), stoppedAt), 0.05f) << "stands still";
+
+    Seconds(10);
+
+    EXPECT_LT(glm::distance(agent.GetObject().Position(), goal), 0.1f);
+    EXPECT_TRUE(agent.IsOnNavMesh());
 }
 
 }  // namespace

@@ -69,7 +69,10 @@ constexpr const char* kGameDone = "unlockAllGame";
 class WholeGame {
 public:
     explicit WholeGame(Playtest& play) : _play(play), _player(play) {
-        _play.Watch([this] { _watch->Scan(_play); });
+        _play.Watch([this] {
+            _watch->Scan(_play);
+            NoteWallet();
+        });
     }
 
     void Play();
@@ -92,7 +95,12 @@ private:
     bool NothingToEarnHere() const;
     /// The price of the cheapest room or bunk on sale here within his reach; 0 when none is.
     int CheapestOnSale() const;
-    void Bought(const std::string& kind, double startedAt);
+    /// A purchase of that price in cash paid (-1 for one in keys); startedAt is when he set off to make it.
+    void Bought(const std::string& kind, int price, double startedAt);
+    /// Keeps the wallet's new highs since the last purchase: the saving a purchase needed ends when the
+    /// wallet first held its price, whatever the doctor did before he went to pay it.
+    void NoteWallet();
+    double SavingFor(int price, double startedAt) const;
     /// With WHOLE_GAME_TRACE set, what the player does goes to the error stream as he does it.
     void Trace(const std::string& what) const {
         if (std::getenv("WHOLE_GAME_TRACE"))
@@ -109,6 +117,11 @@ private:
     std::map<int, int> _saveFor;
     double _playFrom = 0;    ///< when the tutorial let the player buy
     double _lastBought = 0;  ///< when the last purchase was paid
+    struct High {
+        double at;
+        int money;
+    };
+    std::vector<High> _highs;  ///< the wallet's new highs since the last purchase, in time order
     double _longestSaving = 0;
     double _secondRoomAt = -1;
     int _purchases = 0;
@@ -117,18 +130,36 @@ private:
     std::map<const RoomLinkHub*, double> _deskLeftUntil;
 };
 
-void WholeGame::Bought(const std::string& kind, double startedAt) {
+void WholeGame::NoteWallet() {
+    const int money = PlayerMoney::Money();
+    if (_highs.empty() || money > _highs.back().money) _highs.push_back({Now(), money});
+}
+
+double WholeGame::SavingFor(int price, double startedAt) const {
+    if (price < 0) return startedAt - _lastBought;
+    for (const High& high : _highs)
+        if (high.money >= price) return std::max(0.0, high.at - _lastBought);
+    return startedAt - _lastBought;
+}
+
+void WholeGame::Bought(const std::string& kind, int price, double startedAt) {
     ++_purchases;
-    Trace(fmt::format("bought {} (#{}) after {:.0f} s", kind, _purchases, startedAt - _lastBought));
-    if (startedAt < kFirstHalfHour) _longestSaving = std::max(_longestSaving, startedAt - _lastBought);
+    const double saving = SavingFor(price, startedAt);
+    Trace(fmt::format("bought {} of {} (#{}) after {:.0f} s, {:.0f} s of saving", kind, price, _purchases,
+                      startedAt - _lastBought, saving));
+    if (startedAt < kFirstHalfHour) _longestSaving = std::max(_longestSaving, saving);
     _lastBought = Now();
+    _highs.clear();
+    NoteWallet();
     if (kind == "room" && _secondRoomAt < 0) _secondRoomAt = Now();
 }
 
 void WholeGame::Buy(BuyableTriggerZone& zone) {
     const std::string kind = testing_support::ZoneKind(zone);
     const double startedAt = Now();
-    if (_player.StandInZone(zone, [] { return false; })) Bought(kind, startedAt);
+    // The teleports are priced in keys, which the wallet's highs say nothing of.
+    const int price = zone.Currency() == MoneyType::Money ? zone.CurrentCost() : -1;
+    if (_player.StandInZone(zone, [] { return false; })) Bought(kind, price, startedAt);
 }
 
 RoomLinkHub* WholeGame::DeskWithOffer() const {
@@ -185,14 +216,13 @@ void WholeGame::ShopAtDesk(RoomLinkHub& room) {
     // The hires first, each as its price is met; then the upgrades.
     for (int tries = 0; tries < 8; ++tries) {
         const int next = staff->GetLastBoughtAssistant();
-        if (!staff->IsAssistantAvailableToBuy(next) ||
-            EconomicManager::GetActualCostForUIPurchases(EconomicScriptWithoutCallback::AssistantsCosts,
-                                                         staff->RoomName(), next) > PlayerMoney::Money())
-            break;
+        const int price = EconomicManager::GetActualCostForUIPurchases(
+            EconomicScriptWithoutCallback::AssistantsCosts, staff->RoomName(), next);
+        if (!staff->IsAssistantAvailableToBuy(next) || price > PlayerMoney::Money()) break;
         playtest::TapOn(_play, "AssistantsShopOverlay", fmt::format("Assistant {}/BuyButton", next));
         _play.Frames(30);
         if (staff->GetLastBoughtAssistant() != next || !staff->IsAssistantAvailableToBuy(next))
-            Bought("hire", startedAt);
+            Bought("hire", price, startedAt);
     }
     playtest::TapOn(_play, "AssistantsShopOverlay", "Tab 1");
     _play.Frames(20);
@@ -200,14 +230,16 @@ void WholeGame::ShopAtDesk(RoomLinkHub& room) {
          tries < 8 && staff->CanUpgradeSpeed() && staff->CurrentSpeedUpgradeCost() <= PlayerMoney::Money();
          ++tries) {
         const int level = staff->CurrentSpeedLevel();
+        const int price = staff->CurrentSpeedUpgradeCost();
         playtest::TapOn(_play, "AssistantsShopOverlay", "Speed/BuyButton");
         _play.Frames(30);
-        if (staff->CurrentSpeedLevel() > level) Bought("staff speed", startedAt);
+        if (staff->CurrentSpeedLevel() > level) Bought("staff speed", price, startedAt);
     }
     if (!staff->AssistantsCanTakeMoney() && staff->CanTakeMoneyUpgradeCost() <= PlayerMoney::Money()) {
+        const int price = staff->CanTakeMoneyUpgradeCost();
         playtest::TapOn(_play, "AssistantsShopOverlay", "Collect/BuyButton");
         _play.Frames(30);
-        if (staff->AssistantsCanTakeMoney()) Bought("staff collect", startedAt);
+        if (staff->AssistantsCanTakeMoney()) Bought("staff collect", price, startedAt);
     }
     // Off the desk the way he came, which closes the screen.
     _player.WalkTo(from, .4f, 10);
@@ -377,6 +409,8 @@ void WholeGame::Play() {
     const bool tutorial = playtest::Tutorial() && playtest::Tutorial()->IsEnded();
     const double tutorialMinutes = Now() / 60;
     _playFrom = _lastBought = Now();
+    _highs.clear();
+    NoteWallet();
     _play.Check("the tutorial ends", tutorial);
 
     const double deadline = kGiveUpHours * 3600;
