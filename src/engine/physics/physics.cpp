@@ -46,9 +46,16 @@ int Physics::OverlapSphere(const glm::vec3& centre, float radius, std::span<Coll
 
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& centre, float radius, LayerMask layers,
                                               QueryTriggers triggers) {
+    // Triggers are not bodies: a full buffer may have been cut short, so it grows until one is not.
     std::vector<Collider*> found(static_cast<size_t>(PhysicsWorld::Get().BodyCount()) + 64);
-    found.resize(static_cast<size_t>(OverlapSphere(centre, radius, found, layers, triggers)));
-    return found;
+    for (;;) {
+        const auto count = static_cast<size_t>(OverlapSphere(centre, radius, found, layers, triggers));
+        if (count < found.size()) {
+            found.resize(count);
+            return found;
+        }
+        found.resize(found.size() * 2);
+    }
 }
 
 glm::vec3 Physics::Gravity() {

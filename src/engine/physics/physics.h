@@ -36,7 +36,7 @@ public:
     /// Whether bodies of two layers collide (both ways). All do at first.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
 
-    /// Bodies in the world, for the curious and the benchmarks.
+    /// Bodies in the world, those at rest apart included, for the curious and the benchmarks.
     static int BodyCount();
 };
 

@@ -95,7 +95,8 @@ public:
 
     /// Colliders touching a primitive (rigid and static ones through the broadphase, triggers by list).
     int Overlap(const WorldShape& shape, std::span<Collider*> results, LayerMask layers, bool triggers);
-    int BodyCount() const { return _dynamics->getNumCollisionObjects(); }
+    /// Bodies in the simulation and at rest apart.
+    int BodyCount() const { return _dynamics->getNumCollisionObjects() + _apart->getNumCollisionObjects(); }
 
     /// Moves a static collider's body to where its object now is.
     void SyncStatic(Body& body, Collider& collider);

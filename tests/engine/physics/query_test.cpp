@@ -54,4 +54,25 @@ TEST_F(PhysicsTest, SphereOverlapsFindPilesInReachOnTheirLayerOnly) {
     (void)beyond;
 }
 
+TEST_F(PhysicsTest, AnOverlapThatMakesItsOwnListFindsEveryPileResting) {
+    // Far more piles resting apart from the simulation than there are bodies in it.
+    Floor();
+    std::vector<Collider*> piles;
+    for (int i = 0; i < 150; ++i) {
+        RigidBody& pile = Pile({static_cast<float>(i % 15) * 0.2f, 0.05f, static_cast<float>(i / 15) * 0.2f});
+        pile.restApart = true;
+        pile.SetKinematic(true);
+        piles.push_back(pile.GetCollider());
+    }
+    Steps(2);
+    EXPECT_EQ(Physics::BodyCount(), 151) << "the floor and every pile";
+
+    std::vector<Collider*> found = Physics::OverlapSphere({1.4f, 0.05f, 0.9f}, 5, LayerBit(kCashLayer));
+
+    ASSERT_EQ(found.size(), piles.size());
+    std::sort(found.begin(), found.end());
+    std::sort(piles.begin(), piles.end());
+    EXPECT_EQ(found, piles);
+}
+
 }  // namespace
