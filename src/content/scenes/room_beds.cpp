@@ -160,6 +160,8 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
     bubble.SetEuler(kBubbleFacing);
     bubble.SetLocalScale(kBubbleScale);
     bubble.AddComponent<PatientStatusesUIManager>().statusStatePrefab = StatusView;
+    // It goes with the patient it speaks for when a close-up clears the view of people.
+    bubble.AddComponent<engine::CameraFade>().height = 0;
 
     if (!bought) {
         const std::vector<int>* prices = FindRow(room.costs.bunkCost, room.layout.name);
