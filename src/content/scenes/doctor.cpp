@@ -4,6 +4,7 @@
 
 #include "content/models/people.h"
 #include "content/scenes/camera_rig.h"
+#include "content/scenes/room.h"
 #include "content/scenes/skins.h"
 #include "content/scenes/treatment.h"
 #include "content/screens/screen_kit.h"
@@ -126,7 +127,7 @@ engine::Object& AddDoctor(engine::Object& stage, glm::vec3 at, LevelLinkHub& hub
     auto* skin = doctor.FindChild("Body")->GetComponent<GameSkin>();
     inventory.SetPointForMedicine(skin->pointForMedicine.Get());
     inventory.SetPointForPatient(skin->pointForPatient.Get());
-    doctor.AddComponent<CashMagnet>();
+    doctor.AddComponent<CashMagnet>().wallLayers = engine::LayerBit(kWallLayer);
 
     doctor.CreateChild("PlayerShopsLoader")->AddComponent<PlayerShopsLoader>();
     hub.modules.emplace_back(movement);
