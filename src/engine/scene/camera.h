@@ -26,7 +26,7 @@ public:
     /// A clear view: what fades near the camera (CameraFade) is not drawn nearer than this, and comes back
     /// over the band beyond it; 0 draws everything.
     float clearDistance = 0;
-    float clearBand = 1.5f;
+    float clearBand = .6f;
 
     /// The first enabled camera that was tagged main, or null.
     static Camera* Main();
