@@ -4,7 +4,6 @@
 
 #include "content/models/people.h"
 #include "content/scenes/camera_rig.h"
-#include "content/scenes/room.h"
 #include "content/scenes/skins.h"
 #include "content/scenes/treatment.h"
 #include "content/screens/screen_kit.h"
@@ -127,7 +126,7 @@ engine::Object& AddDoctor(engine::Object& stage, glm::vec3 at, LevelLinkHub& hub
     auto* skin = doctor.FindChild("Body")->GetComponent<GameSkin>();
     inventory.SetPointForMedicine(skin->pointForMedicine.Get());
     inventory.SetPointForPatient(skin->pointForPatient.Get());
-    doctor.AddComponent<CashMagnet>().wallLayers = engine::LayerBit(kWallLayer);
+    doctor.AddComponent<CashMagnet>();
 
     doctor.CreateChild("PlayerShopsLoader")->AddComponent<PlayerShopsLoader>();
     hub.modules.emplace_back(movement);

@@ -96,9 +96,6 @@ std::shared_ptr<PatientsPrefabsData> PatientTemplates(const std::vector<RoomLayo
 /// The room's rectangle on the ground, for the grounds to keep clear of.
 models::Footprint RoomFootprint(const RoomLayout& layout);
 
-/// The layer of walls' colliders: the cash magnets do not pull through it.
-inline constexpr int kWallLayer = 12;
-
 /// A wall's collider from `from` to `to` on the floor of the parent's space.
 void AddWallCollider(engine::Object& parent, glm::vec2 from, glm::vec2 to);
 

@@ -238,7 +238,6 @@ void Props(const RoomBuild& room) {
 
 void AddWallCollider(engine::Object& parent, glm::vec2 from, glm::vec2 to) {
     engine::Object& wall = *parent.CreateChild("WallCollider");
-    wall.SetLayer(kWallLayer);
     const glm::vec2 middle = (from + to) * .5f, along = to - from;
     wall.SetLocalPosition({middle.x, 0, middle.y});
     wall.SetLocalEuler({0, glm::degrees(std::atan2(-along.y, along.x)), 0});

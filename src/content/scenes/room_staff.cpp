@@ -194,7 +194,7 @@ AssistantController& BuildAssistant(engine::Object& root, const models::PersonLo
     inventory.pointToPatient->SetLocalPosition(kPatientPoint);
     auto& assistant = root.AddComponent<AssistantController>();
     engine::Object* magnet = root.CreateChild("CashMagnet");
-    magnet->AddComponent<CashMagnet>().wallLayers = engine::LayerBit(kWallLayer);
+    magnet->AddComponent<CashMagnet>();
     magnet->SetActive(false);
     assistant.cashMagnet = magnet;
     return assistant;

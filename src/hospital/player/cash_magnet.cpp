@@ -23,18 +23,6 @@ CashCollector CashMagnet::Collector() const {
             .magnetDistance = radius * GameParametersHub::Values().magnetForceMultiplier};
 }
 
-bool CashMagnet::BehindAWall(glm::vec3 centre, glm::vec3 pile) const {
-    if (wallLayers == 0) return false;
-    // Along the floor, a little above it, where walls stand and piles lie.
-    constexpr glm::vec3 kAboveFloor{0, .1f, 0};
-    const glm::vec3 from{centre.x, 0, centre.z};
-    const glm::vec3 to{pile.x, 0, pile.z};
-    const float distance = glm::distance(from, to);
-    if (distance < 1e-4f) return false;
-    engine::RaycastHit hit;
-    return engine::Physics::Raycast(from + kAboveFloor, (to - from) / distance, distance, hit, wallLayers);
-}
-
 void CashMagnet::FixedUpdate() {
     const glm::vec3 centre = GetObject().Position();
     if (_spherecastSwitch || _needToSpherecast) {
@@ -59,7 +47,6 @@ void CashMagnet::FixedUpdate() {
             _needToSpherecast = true;
             continue;
         }
-        if (BehindAWall(centre, collider->GetObject().Position())) continue;
         if (engine::RigidBody* body = collider->AttachedRigidBody()) {
             body->AddForce(glm::normalize(d) * _power);
             if (body->IsKinematic()) cash->needToBeAwaked = true;

@@ -24,9 +24,6 @@ public:
     // Set by the scene.
     float radius = 2;
     engine::LayerMask cashLayers = engine::kAllLayers;
-    /// What the pull does not reach through: a pile behind a wall lies where it is, rather than being held
-    /// against the wall's far side.
-    engine::LayerMask wallLayers = 0;
 
     float Power() const { return _power; }
     /// This magnet as a collector: its reach is the radius grown by the shop's magnet multiplier.
@@ -35,7 +32,6 @@ public:
 private:
     void Start() override;
     void FixedUpdate() override;
-    bool BehindAWall(glm::vec3 centre, glm::vec3 pile) const;
 
     std::array<engine::Collider*, kOverlapCapacity> _overlappedObjects{};
     std::array<engine::Ref<engine::Collider>, kOverlapCapacity> _overlappedRefs{};

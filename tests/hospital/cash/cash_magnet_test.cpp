@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <glm/geometric.hpp>
-
-#include "content/scenes/room.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "hospital/cash/cash_controller.h"
@@ -105,25 +102,6 @@ TEST_F(Cash, TheMagnetReachesFurtherWithTheShopMultiplier) {
     const CashCollector collector = doctor->GetComponentInChildren<CashMagnet>()->Collector();
     EXPECT_TRUE(collector.isMagnet);
     EXPECT_FLOAT_EQ(collector.magnetDistance, 4.5f) << "the reach the pile was pulled from";
-}
-
-TEST_F(Cash, APileBehindAWallLiesWhereItIsRatherThanPressedAgainstTheWall) {
-    StartWithGenerator({2, 0, 0});
-    content::AddWallCollider(*doctor->Parent(), {1, -3}, {1, 3});
-    doctor->SetPosition({0, 0, 0});
-    generator->GenerateCash(1, 0);
-    Seconds(.5);
-    ASSERT_EQ(Manager().SpawnedCash().size(), 1u);
-    const glm::vec3 landed = Manager().SpawnedCash().front()->GetObject().Position();
-    Seconds(3);
-    EXPECT_EQ(PlayerMoney::Money(), 0);
-    ASSERT_EQ(Manager().SpawnedCash().size(), 1u);
-    EXPECT_LT(glm::distance(Manager().SpawnedCash().front()->GetObject().Position(), landed), .05f)
-        << "the pull does not reach through the wall";
-
-    doctor->SetPosition({2.5f, 0, 1});
-    Seconds(3);
-    EXPECT_EQ(PlayerMoney::Money(), 1) << "on its side of the wall the doctor takes it";
 }
 
 }  // namespace
