@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <glm/trigonometric.hpp>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,6 +34,13 @@ constexpr float kJitter = .25f;  // of the spacing
 // Laid so that a row of trees stands just beyond the far hedge.
 constexpr glm::vec2 kWoodFrom{-33.6f, -30}, kWoodTo{44, 30};
 constexpr int kChunkCells = 1;  // trees per chunk side: small chunks cull best
+// Wooded hills in a ring far beyond the wood, where the grass runs out: a close-up that looks across the
+// level sees them over the trees instead of the bare edge. The game's camera looks down too steeply to
+// reach them.
+constexpr int kHills = 18;
+constexpr float kHillRing = 74;
+constexpr glm::vec3 kHillSize{44, 44, 30};
+constexpr float kHillDetail = 1;
 
 /// A stable pseudo-random number in [0, 1) for a grid cell, so that the wood is the same every run.
 float Hash(int i, int j, int salt) {
@@ -141,6 +150,19 @@ void BuildOutside(engine::Object& parent, std::span<const Footprint> wings) {
     engine::Object& wood = *parent.CreateChild("Wood");
     for (const auto& [key, model] : chunks)
         AddMesh(wood, "Trees " + std::to_string(key.first) + "," + std::to_string(key.second), model);
+
+    // Each hill its own mesh, so that the view leaves out those it does not see.
+    const glm::vec2 middle = (kWoodFrom + kWoodTo) * .5f;
+    constexpr Color kHillColors[] = {palette::kTreeGreen, palette::kTreeDark, palette::kTreeLight};
+    for (int k = 0; k < kHills; ++k) {
+        const float angle = glm::radians(360.f * static_cast<float>(k) / kHills + Hash(k, 0, 10) * 9);
+        const glm::vec2 at = middle + glm::vec2(std::cos(angle), std::sin(angle)) * kHillRing;
+        const Model hill = Model{}.Sphere({.size = kHillSize * (.85f + .3f * Hash(k, 0, 11)),
+                                           .color = kHillColors[k % std::size(kHillColors)],
+                                           .detail = kHillDetail});
+        AddMesh(wood, "Hill " + std::to_string(k), hill, {at.x, 0, at.y})
+            .SetLocalEuler({0, -glm::degrees(angle), 0});
+    }
 }
 
 }  // namespace content::models

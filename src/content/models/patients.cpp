@@ -12,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/people_poses.h"
 #include "engine/core/enum_names.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "hospital/patients/patient_state.h"
 
@@ -54,6 +55,7 @@ std::string AilmentName(MedicineType cure) {
 void BuildPatientBody(engine::Object& root, const PersonLook& look, std::string_view room,
                       std::span<const MedicineType> cures) {
     BuildPerson(root, look);
+    root.AddComponent<engine::CameraFade>();
     for (MedicineType cure : cures) {
         Ailment ailment = AilmentOf(room, cure, look);
         if (engine::Object* at = root.FindDescendant(ailment.part))

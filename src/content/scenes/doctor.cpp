@@ -14,6 +14,7 @@
 #include "engine/canvas/ui.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "hospital/player/camera_motion.h"
 #include "hospital/player/cash_magnet.h"
@@ -61,6 +62,7 @@ std::shared_ptr<const engine::AnimatorController> DoctorAnimator() {
 
 void BuildDoctorBody(engine::Object& body, const models::PersonLook& look) {
     models::BuildPerson(body, look);
+    body.AddComponent<engine::CameraFade>();
     auto& skin = body.AddComponent<GameSkin>();
     auto& animator = body.AddComponent<engine::Animator>();
     animator.controller = DoctorAnimator();

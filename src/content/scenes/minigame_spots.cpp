@@ -83,20 +83,19 @@ constexpr float kLyingBack = .22f, kFeetAt = .85f;
 constexpr glm::vec3 kBelly{0, .24f, -.75f};
 constexpr glm::vec3 kArm{-.32f, .1f, -1.05f};
 constexpr glm::vec2 kWoundSize{.42f, .06f};
-/// The ring lies behind the table as the close-up sees it and past its end on the side of the nearer wall:
-/// straight behind, the doctor's head stood over the wound and the syringe's field; from here he is at the
-/// picture's edge on a phone and beside the patient on a wide window.
+/// The ring lies behind the table as the close-up sees it and past its end on the side of the nearer wall,
+/// out of the way of the wound and the syringe's field; up close the doctor is out of the picture anyway.
 constexpr glm::vec3 kTreatmentRing{1.3f, 0, 1.6f};
 constexpr glm::vec3 kSeamsView{-4.6f, 8.8f, 0};
 constexpr float kSeamsViewPitch = 62;
-constexpr glm::vec3 kSyringeView{-7.4f, 3.7f, 0};
-constexpr float kSyringeViewPitch = 20;
+constexpr glm::vec3 kSyringeView{-9.9f, 4.65f, 0};
+constexpr float kSyringeViewPitch = 23;
 constexpr float kTargetRadius = .1f;
 constexpr float kInjectionDepth = .08f;
 constexpr float kSyringeDragSpeed = .25f;
 /// The syringe's field around the spot, in the field's own space, and where the syringe waits.
 constexpr glm::vec3 kFieldLow{-.75f, .35f, 0}, kFieldHigh{.75f, 1.2f, 0};
-constexpr glm::vec3 kSyringeStart{.55f, .95f, 0};
+constexpr glm::vec3 kSyringeStart{.35f, .85f, 0};
 constexpr models::PersonLook kSeamsPatient{.skin = palette::kSkinLight, .shirt = palette::kShirtBlue};
 constexpr models::PersonLook kSyringePatient{
     .skin = palette::kSkinTan, .shirt = palette::kShirtYellow, .hair = models::HairStyle::Bob};

@@ -4,6 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
 #include "content/models/arrivals.h"
 #include "content/models/beds.h"
 #include "content/models/room_props.h"
@@ -14,6 +18,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -24,12 +29,14 @@
 #include "hospital/config/costs_config.h"
 #include "hospital/patients/drop_item_controller.h"
 #include "hospital/patients/drop_items_generator.h"
+#include "hospital/player/player_movement.h"
 #include "hospital/rooms/room_link_hub.h"
 #include "hospital/rooms/room_model.h"
 #include "hospital/rooms/sector_line_controller.h"
 #include "hospital/wallet/key_item_controller.h"
 #include "hospital/zones/buyable_trigger_zone.h"
 #include "hospital/zones/room_zone_buy_trigger_controller.h"
+#include "shell/level/level_link_hub.h"
 
 namespace content {
 
@@ -50,6 +57,8 @@ constexpr float kBarrierThickness = .3f;
 constexpr glm::vec3 kFoot{0, 0, 1.55f};
 constexpr float kKeyScale = 1.6f;
 constexpr float kKeyReach = .7f;
+/// Room left between the doctor and a bed that comes out where he stands.
+constexpr float kSetDownGap = .05f;
 // Above the doctor's head as he stands on the pad.
 constexpr glm::vec3 kUnlockSignAt{0, 3, 0};
 constexpr glm::vec2 kUnlockSignSize{1.5f, .6f};
@@ -82,6 +91,24 @@ void KeyLoot(engine::Object& root) {
     auto& key = root.AddComponent<KeyItemController>();
     loot.onTake.Subscribe(&key, &KeyItemController::OnCollect);
     loot.onGamePause.Subscribe(&key, &KeyItemController::InstantCollect);
+}
+
+/// The pad reaches over the bed's place, so the doctor may stand where the bed comes out. He is set down in
+/// the aisle at its foot: stepping out of it on his own would take the shortest way, onto the bed.
+void SetTheDoctorDownAtTheFoot(const engine::Object& bed) {
+    LevelLinkHub* hub = LevelLinkHub::i();
+    PlayerMovement* movement = hub ? hub->GetModule<PlayerMovement>() : nullptr;
+    if (!movement) return;
+    engine::Object& doctor = movement->GetObject();
+    const auto* controller = doctor.GetComponent<engine::CharacterController>();
+    const glm::vec3 scale = glm::abs(doctor.LossyScale());
+    const float clear = (controller ? controller->radius * std::max(scale.x, scale.z) : 0) + kSetDownGap;
+    const glm::vec3 half = kBedSize * .5f;
+    glm::vec3 at = bed.InverseTransformPoint(doctor.Position());
+    if (std::abs(at.x) >= half.x + clear || std::abs(at.z) >= half.z + clear) return;
+    at.z = half.z + clear;
+    const glm::vec3 foot = bed.TransformPoint(at);
+    doctor.SetPosition({foot.x, doctor.Position().y, foot.z});
 }
 
 BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, glm::vec3 at, bool bought) {
@@ -133,6 +160,8 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
     bubble.SetEuler(kBubbleFacing);
     bubble.SetLocalScale(kBubbleScale);
     bubble.AddComponent<PatientStatusesUIManager>().statusStatePrefab = StatusView;
+    // It goes with the patient it speaks for when a close-up clears the view of people.
+    bubble.AddComponent<engine::CameraFade>().height = 0;
 
     if (!bought) {
         const std::vector<int>* prices = FindRow(room.costs.bunkCost, room.layout.name);
@@ -149,7 +178,9 @@ BunkController& Bunk(const RoomBuild& room, engine::Object& line, int number, gl
         // The bunk marks itself bought; the bed becomes solid with it.
         const engine::Ref<engine::Object> solid(&bed);
         zone.onBought.Subscribe(&bunk, [solid] {
-            if (solid) solid->SetActive(true);
+            if (!solid) return;
+            solid->SetActive(true);
+            SetTheDoctorDownAtTheFoot(*solid);
         });
     }
     return bunk;

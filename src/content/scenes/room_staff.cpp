@@ -22,6 +22,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "hospital/config/costs_config.h"
 #include "hospital/effects/timer_controller.h"
@@ -178,6 +179,7 @@ void VipStand(const RoomBuild& room, AssistantsManager& staff) {
 
 AssistantController& BuildAssistant(engine::Object& root, const models::PersonLook& look, float speed) {
     models::BuildPerson(root, look);
+    root.AddComponent<engine::CameraFade>();
     root.AddComponent<engine::Animator>().controller = AssistantAnimator();
     root.AddComponent<engine::NavAgent>().speed = speed;
     root.AddComponent<AssistantMovement>().usePointsForWaiting = false;

@@ -42,7 +42,6 @@ constexpr float kCountdownSize = 50;
 constexpr float kPictureBob = 12;
 constexpr double kPictureBobSeconds = 0.9;
 
-constexpr float kBannerStrip = 60;
 constexpr glm::vec2 kBanner{560, 50};
 constexpr float kBannerIcon = 40;
 constexpr float kBannerText = 30;

@@ -4,6 +4,7 @@
 #include "content/screens/screen_kit.h"
 #include "content/screens/screens.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/object.h"
 #include "ui/overlays/live_overlays.h"
 
@@ -116,6 +117,11 @@ InGameScreen& Hud(engine::Object& manager) {
         ui::Element(*container, "TopBar",
                     {.size = {kBarWidth, kBarHeight}, .at = {0, -kBarTop}, .anchor = TextAnchor::UpperCenter})
             .GetObject();
+    // Labels in the world that come up under the bar, or above it by the notch, are not drawn there.
+    ui::Element(*container, "WorldLabelShade",
+                {.size = {kBarWidth, kBarTop + kBarHeight}, .anchor = TextAnchor::UpperCenter})
+        .GetObject()
+        .AddComponent<engine::WorldCanvasShade>();
     screen._cashText = &Counter(bar, kCash);
     screen._keysText = &Counter(bar, kKeys);
     screen._ticketsText = &Counter(bar, kTickets);

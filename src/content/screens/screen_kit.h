@@ -33,6 +33,9 @@ inline const engine::Color kRibbonLip = engine::Color::Hex("2A6FD1");
 inline const engine::Color kQuietInk = engine::Color::Hex("7A86A8");
 }  // namespace palette
 
+/// The advert banner's strip along the bottom of the screen; what lies low on the screen stands above it.
+constexpr float kBannerStrip = 60;
+
 /// Depths of the screens, bottom to top: each screen is its own canvas, so showing one never lifts it over
 /// another of a higher depth (the flying icons stay over the counters they fly to).
 namespace depth {

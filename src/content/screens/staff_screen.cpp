@@ -22,7 +22,7 @@ namespace ui = engine::ui;
 using engine::TextAnchor;
 
 constexpr glm::vec2 kCard{720, 880};
-constexpr float kCardBottom = 36;
+constexpr float kCardBottom = kBannerStrip + 12;
 constexpr glm::vec2 kTab{300, 84};
 constexpr float kTabsTop = 84;
 constexpr float kTabText = 40;

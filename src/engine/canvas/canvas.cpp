@@ -192,6 +192,7 @@ public:
         rt._rect = {-rt.pivot * rt.sizeDelta, rt.sizeDelta};
         const int list = PushList(canvas.sortingOrder, sequence);
         State state{1.f, true, {-1e9f, -1e9f, 1e9f, 1e9f}, list};
+        _shaded = world && Shaded(rt._rect, matrix);
         Element(object, rt._rect, matrix, state, true);
     }
 
@@ -221,7 +222,28 @@ private:
         LayoutGroup* layout = nullptr;
         ContentSizeFitter* fitter = nullptr;
         bool mask = false;
+        bool shade = false;
     };
+
+    /// Whether a world canvas's rectangle, seen through the camera, meets a shade on the screen.
+    bool Shaded(const Rect& rect, const glm::mat4& toWorld) const {
+        if (_system._shades.empty()) return false;
+        const glm::mat4 toClip = _system.Camera() * toWorld;
+        const glm::vec2 screen = _system.ScreenSize();
+        glm::vec4 box{1e9f, 1e9f, -1e9f, -1e9f};
+        const glm::vec2 corners[4] = {
+            rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}};
+        for (const glm::vec2& c : corners) {
+            const glm::vec4 clip = toClip * glm::vec4(c, 0, 1);
+            if (clip.w <= 0) return false;
+            const glm::vec2 p = (glm::vec2(clip) / clip.w * .5f + .5f) * screen;
+            box = {std::min(box.x, p.x), std::min(box.y, p.y), std::max(box.z, p.x), std::max(box.w, p.y)};
+        }
+        return std::any_of(_system._shades.begin(), _system._shades.end(), [&](const glm::vec4& shade) {
+            const glm::vec4 meet = Intersect(box, shade);
+            return meet.x < meet.z && meet.y < meet.w;
+        });
+    }
 
     static Parts Find(const Object& object) {
         Parts parts;
@@ -234,6 +256,7 @@ private:
             if (!parts.layout) parts.layout = ComponentCast<LayoutGroup>(c);
             if (!parts.fitter) parts.fitter = ComponentCast<ContentSizeFitter>(c);
             parts.mask = parts.mask || ComponentCast<RectMask>(c);
+            parts.shade = parts.shade || ComponentCast<WorldCanvasShade>(c);
         }
         return parts;
     }
@@ -260,11 +283,12 @@ private:
             if (Canvas* nested = parts.canvas; nested && nested->overrideSorting && nested->Enabled())
                 state.list = PushList(nested->sortingOrder, lists[static_cast<size_t>(state.list)].sequence);
         if (rt && !_world && parts.mask) state.clip = Intersect(state.clip, ScreenBox(rect, matrix));
+        if (rt && !_world && parts.shade) _system._shades.push_back(ScreenBox(rect, matrix));
         if (LayoutGroup* group = parts.layout) group->Arrange(rect);
 
         for (const auto& component : object.Components()) {
             auto* graphic = ComponentCast<Graphic>(component.get());
-            if (!graphic || !graphic->Enabled()) continue;
+            if (!graphic || !graphic->Enabled() || _shaded) continue;
             if (_emit) {
                 DrawContext context;
                 context.matrix = matrix;
@@ -309,18 +333,24 @@ private:
     bool _emit;
     Canvas* _canvas = nullptr;
     bool _world = false;
+    bool _shaded = false;
     float _scale = 1;
 };
 
 void CanvasSystem::Walk(bool emit) {
     ++_pass;
     _targets.clear();
+    _shades.clear();
     std::erase_if(_canvases, [](const Ref<Canvas>& c) { return !c; });
     std::vector<Canvas*> roots;
     for (const Ref<Canvas>& c : _canvases)
         if (c->IsActiveAndEnabled() && c->IsRoot()) roots.push_back(c.Get());
     LayoutPass pass(*this, emit);
-    for (size_t i = 0; i < roots.size(); ++i) pass.Root(*roots[i], static_cast<int>(i));
+    // Screen canvases first: world ones are measured against their shades.
+    for (const bool world : {false, true})
+        for (size_t i = 0; i < roots.size(); ++i)
+            if ((roots[i]->renderMode == RenderMode::WorldSpace) == world)
+                pass.Root(*roots[i], static_cast<int>(i));
 
     // Screen lists by sorting order, then world lists; ties keep the order of the canvases.
     std::vector<int> order(pass.lists.size());

@@ -60,6 +60,10 @@ public:
 /// Makes an element clip what lies under it to its rectangle (a scissor rectangle on the screen).
 class RectMask : public Component {};
 
+/// Keeps world canvases out of a screen element's rectangle: one whose box on the screen meets it is neither
+/// drawn nor touched, so that no label in the world shows beside or through the interface there.
+class WorldCanvasShade : public Component {};
+
 /// One thing under a screen point, topmost first.
 struct CanvasHit {
     Ref<Graphic> graphic;
@@ -131,6 +135,8 @@ private:
 
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Target> _targets;
+    /// The screen boxes of this pass's shades.
+    std::vector<glm::vec4> _shades;
     std::vector<CanvasDrawList> _lists;
     std::vector<ListSource> _sources;
     std::vector<Cover> _covers;

@@ -5,7 +5,11 @@
 #include <map>
 #include <unordered_map>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/run_state.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 
@@ -64,6 +68,7 @@ const std::vector<Ref<MeshRenderer>>& MeshRenderer::All() {
     return RunState<Registry<MeshRenderer>>().items;
 }
 void MeshRenderer::OnEnable() {
+    fade = 1;
     if (_resting) {
         Lay();
     } else {
@@ -144,10 +149,60 @@ const std::vector<Ref<BlobShadow>>& BlobShadow::All() {
     return RunState<Registry<BlobShadow>>().items;
 }
 void BlobShadow::OnEnable() {
+    fade = 1;
     RunState<Registry<BlobShadow>>().Add(this);
 }
 void BlobShadow::OnDisable() {
     RunState<Registry<BlobShadow>>().Remove(this);
+}
+
+const std::vector<Ref<CameraFade>>& CameraFade::All() {
+    return RunState<Registry<CameraFade>>().items;
+}
+void CameraFade::OnEnable() {
+    RunState<Registry<CameraFade>>().Add(this);
+}
+void CameraFade::OnDisable() {
+    RunState<Registry<CameraFade>>().Remove(this);
+}
+
+namespace {
+void FadeBelow(Object& object, float fade) {
+    for (const auto& component : object.Components()) {
+        if (auto* renderer = ComponentCast<MeshRenderer>(component.get())) renderer->fade = fade;
+        if (auto* shadow = ComponentCast<BlobShadow>(component.get())) shadow->fade = fade;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        Object& child = *object.Child(i);
+        if (child.ActiveSelf() && !child.HasComponent<CameraFade>()) FadeBelow(child, fade);
+    }
+}
+}  // namespace
+
+void CameraFade::ApplyAll(const Camera& camera) {
+    struct Faded {
+        bool any = false;
+    };
+    bool& faded = RunState<Faded>().any;
+    const bool clear = camera.clearDistance > 0;
+    if (!clear && !faded) return;
+    // Everything is put back first: what left a faded body since the last picture must not stay faded.
+    for (const auto& ref : MeshRenderer::All())
+        if (MeshRenderer* r = ref.Get()) r->fade = 1;
+    for (const auto& ref : BlobShadow::All())
+        if (BlobShadow* s = ref.Get()) s->fade = 1;
+    faded = clear;
+    if (!clear) return;
+    const glm::vec3 eye = camera.GetObject().Position();
+    for (const auto& ref : All())
+        if (CameraFade* fader = ref.Get()) fader->Apply(eye, camera.clearDistance, camera.clearBand);
+}
+
+void CameraFade::Apply(glm::vec3 eye, float clearDistance, float band) {
+    Object& object = GetObject();
+    const float distance = glm::distance(eye, object.Position() + glm::vec3(0, height, 0));
+    const float fade = std::clamp((distance - clearDistance) / std::max(band, 1e-3f), 0.f, 1.f);
+    if (fade < 1) FadeBelow(object, fade);
 }
 
 }  // namespace engine

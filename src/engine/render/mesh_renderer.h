@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Camera;
+
 class MeshRenderer : public Behaviour {
 public:
     // Set by the scene.
@@ -18,6 +20,8 @@ public:
     Color tint = kWhite;
     /// Bands scrolling over the surface (water in a pipe, a picture on a screen); off by default.
     render::ScrollPattern pattern{};
+    /// Set by a CameraFade above it while the view asks: 1 drawn as it is, 0 not drawn at all.
+    float fade = 1;
 
     /// Every enabled renderer of the run that is not at rest, in the order they were enabled; a slot may
     /// read null.
@@ -59,8 +63,29 @@ public:
     float radius = 0.5f;
     /// Height of the floor it falls on.
     float floorY = 0;
+    /// Set by a CameraFade on its object: the shadow shrinks with what casts it.
+    float fade = 1;
 
     static const std::vector<Ref<BlobShadow>>& All();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Fades its object's renderers and shadow, down to the next fader below, when the main camera asks for a
+/// clear view (Camera::clearDistance): gone nearer than that distance, back over the band beyond it.
+class CameraFade : public Behaviour {
+public:
+    /// Where the distance is measured, above the object.
+    float height = 1;
+
+    static const std::vector<Ref<CameraFade>>& All();
+    /// Sets the fades that the camera's clear view asks for, and puts everything back once it no longer
+    /// asks; drawing calls it before every picture.
+    static void ApplyAll(const Camera& camera);
+    /// Fades what it covers for an eye at that point.
+    void Apply(glm::vec3 eye, float clearDistance, float band);
 
 private:
     void OnEnable() override;

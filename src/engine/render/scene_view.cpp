@@ -33,10 +33,13 @@ void SceneView::Draw(World& world, glm::ivec2 size) {
     canvas.SetCamera(view.projection * view.view);
     _renderer->BeginFrame(view);
     if (camera) {
+        CameraFade::ApplyAll(*camera);
         for (const auto& ref : MeshRenderer::All()) {
             const MeshRenderer* r = ref.Get();
-            if (!r || !r->mesh) continue;
-            _renderer->Draw(Instance{r->mesh.get(), r->GetObject().LocalToWorld(), r->tint, r->pattern});
+            if (!r || !r->mesh || r->fade <= 0) continue;
+            Color tint = r->tint;
+            tint.a *= r->fade;
+            _renderer->Draw(Instance{r->mesh.get(), r->GetObject().LocalToWorld(), tint, r->pattern});
         }
         for (const MeshRenderer::RestingCell* cell : MeshRenderer::RestingCells())
             _renderer->Draw(Instance{cell->mesh, cell->model, cell->tint});
@@ -46,10 +49,10 @@ void SceneView::Draw(World& world, glm::ivec2 size) {
         for (const Instance& instance : particles) _renderer->Draw(instance);
         for (const auto& ref : engine::BlobShadow::All()) {
             const engine::BlobShadow* s = ref.Get();
-            if (!s) continue;
+            if (!s || s->fade <= 0) continue;
             glm::vec3 at = s->GetObject().Position();
             at.y = s->floorY;
-            _renderer->Draw(Shadow{at, s->radius * s->GetObject().LossyScale().x});
+            _renderer->Draw(Shadow{at, s->radius * s->fade * s->GetObject().LossyScale().x});
         }
     }
     for (const CanvasDrawList& list : canvas.BuildDrawLists()) _renderer->Draw(list);

@@ -23,6 +23,10 @@ public:
     float nearClip = 0.3f;
     float farClip = 200;
     Color background = Color::Hex("8FD46B");
+    /// A clear view: what fades near the camera (CameraFade) is not drawn nearer than this, and comes back
+    /// over the band beyond it; 0 draws everything.
+    float clearDistance = 0;
+    float clearBand = .6f;
 
     /// The first enabled camera that was tagged main, or null.
     static Camera* Main();

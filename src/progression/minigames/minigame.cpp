@@ -1,5 +1,7 @@
 #include "progression/minigames/minigame.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/animation/tweens.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
@@ -77,6 +79,10 @@ void Minigame::StartGame() {
             // The game's camera sees the level from far off and clips what is near; a viewpoint is close.
             _cameraNearClip = camera->nearClip;
             camera->nearClip = std::min(camera->nearClip, kNearClip);
+            // Up close, the people between the camera and the spot, and those about it, are out of the
+            // picture: a passer-by would fill it, and the doctor stands at its edge.
+            _cameraClearDistance = camera->clearDistance;
+            camera->clearDistance = ClearDistance();
         }
     if (engine::Object* camera = _cameraContainer.Get()) {
         _cameraStartPosition = camera->Position();
@@ -100,6 +106,12 @@ void Minigame::PlayIntro(Callback callback) {
         return;
     }
     FlyCamera(point->Position(), point->Rotation(), std::move(callback));
+}
+
+float Minigame::ClearDistance() const {
+    const size_t index = static_cast<size_t>(startCamPointIndex);
+    const engine::Object* point = index < cameraPoints.size() ? cameraPoints[index].Get() : nullptr;
+    return point ? glm::distance(point->Position(), GetObject().Position()) + kClearBeyondSpot : 0;
 }
 
 void Minigame::OnIntroComplete() {
@@ -153,7 +165,10 @@ void Minigame::OnOutroComplete() {
                                                                   {"game", std::to_string(minigameId)}});
     }
     if (CameraMotion* rig = Rig()) {
-        if (engine::Camera* camera = rig->Camera()) camera->nearClip = _cameraNearClip;
+        if (engine::Camera* camera = rig->Camera()) {
+            camera->nearClip = _cameraNearClip;
+            camera->clearDistance = _cameraClearDistance;
+        }
         rig->SetEnabled(true);
     }
     if (PlayerMovement* movement = Movement()) movement->SetEnabled(true);

@@ -25,6 +25,8 @@ public:
     using Callback = std::function<void()>;
     /// The camera's near clip while a game has it.
     static constexpr float kNearClip = .5f;
+    /// How far beyond the spot the camera's view is kept clear of people while a game has it.
+    static constexpr float kClearBeyondSpot = 2;
     enum class Phase { Idle, Intro, Playing, Outro };
 
     // Set by the scene.
@@ -82,6 +84,8 @@ private:
     void OnDestroy() override;
     void SetObjects(bool active);
     void ShowPlayScreens();
+    /// The clear view from the first viewpoint: out to the spot and a little beyond.
+    float ClearDistance() const;
 
     Phase _phase = Phase::Idle;
     engine::Ref<PlayerMovement> _playerMovement;
@@ -90,5 +94,6 @@ private:
     glm::vec3 _cameraStartPosition{0};
     glm::quat _cameraStartRotation{1, 0, 0, 0};
     float _cameraNearClip = 0;
+    float _cameraClearDistance = 0;
     engine::SubscriptionId _closeSubscription = 0;
 };

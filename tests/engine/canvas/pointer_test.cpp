@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/canvas/canvas_fixture.h"
@@ -146,6 +147,44 @@ TEST_F(CanvasPointers, AWorldCanvasIsHitThroughTheCamera) {
     EXPECT_EQ(clicks, 1);
     Tap({700, 1700});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CanvasPointers, AWorldCanvasThatMeetsAShadeIsNeitherDrawnNorHit) {
+    const glm::mat4 view = glm::lookAtLH(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+    const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(60.f), 828.f / 1792.f, 0.1f, 100.f);
+    engine::CanvasSystem::Get().SetCamera(projection * view);
+    // The top 250 pixels of the screen, as a bar of counters would hold them.
+    ui::Element(*root, "Shade", {.size = {828, 250}, .anchor = engine::TextAnchor::UpperCenter})
+        .GetObject()
+        .AddComponent<engine::WorldCanvasShade>();
+    int ahead = 0, above = 0;
+    auto sign = [&](const char* name, float height, int& clicks) {
+        engine::Object& o = *world->CreateObject(name);
+        o.AddComponent<engine::RectTransform>().sizeDelta = {100, 100};
+        o.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+        o.SetLocalPosition({0, height, 5});
+        o.SetLocalScale(0.01f);
+        MakeButton(o, {0, 0}, clicks);
+    };
+    sign("Ahead", 0, ahead);
+    sign("ReachingUnderTheShade", 2.5f, above);  // its top half lies in the shade
+
+    size_t worldQuads = 0, aheadQuads = 0;
+    for (const engine::CanvasDrawList& list : engine::CanvasSystem::Get().BuildDrawLists())
+        if (list.worldSpace)
+            for (const engine::CanvasQuad& quad : list.quads) {
+                ++worldQuads;
+                aheadQuads += quad.corners[0].y < 1.f ? 1 : 0;
+            }
+    EXPECT_GT(aheadQuads, 0u);
+    EXPECT_EQ(worldQuads, aheadQuads) << "nothing of the sign under the shade is drawn";
+
+    Tap(centre);
+    EXPECT_EQ(ahead, 1);
+    const glm::vec2 signBelowTheShade{414, 896 + 2.05f / std::tan(glm::radians(30.f)) / 5 * 896};
+    ASSERT_LT(signBelowTheShade.y, 1792 - 250) << "a point of the sign clear of the shade";
+    Tap(signBelowTheShade);
+    EXPECT_EQ(above, 0);
 }
 
 }  // namespace

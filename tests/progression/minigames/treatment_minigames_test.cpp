@@ -5,12 +5,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <glm/geometric.hpp>
 
 #include "engine/canvas/canvas.h"
 #include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/camera.h"
 #include "hospital/cash/cash_controller.h"
 #include "hospital/player/player_movement.h"
@@ -106,6 +108,41 @@ TEST_F(Treatment, TheSeamIsHeldInThenTappedTightAndPaysItsRoomOnceTheCameraIsBac
     Seconds(.1);
     EXPECT_EQ(PlaysReported(2, 2), 1);
     EXPECT_EQ(Piles() - piles, Seams().Reward()) << "the room's reward, in piles";
+    EXPECT_TRUE(errors.empty());
+}
+
+// Up close a passer-by would fill the picture and the doctor stands at its edge: people between the camera
+// and the table, and about it, are not drawn until the game gives the camera back.
+TEST_F(Treatment, UpCloseOnlyThePatientOnTheTableIsInThePicture) {
+    Seconds(1);
+    engine::Object& doctor = LevelLinkHub::i()->GetModule<PlayerMovement>()->GetObject();
+    engine::Object& patient = *Seams().GetObject().FindDescendant("Patient");
+    engine::Object& passerBy = *LevelLinkHub::i()->GetObject().GetScene()->CreateRoot("PasserBy");
+    passerBy.AddComponent<engine::CameraFade>();
+    passerBy.CreateChild("Body")->AddComponent<engine::MeshRenderer>();
+    const auto drawn = [](engine::Object& person) {
+        float least = 1;
+        for (const engine::MeshRenderer* part : person.GetComponentsInChildren<engine::MeshRenderer>())
+            least = std::min(least, part->fade);
+        return least;
+    };
+
+    doctor.SetPosition(Seams().GetObject().FindChild("StartZone")->Position());
+    Play(Seams());
+    const engine::Camera& camera = *engine::Camera::Main();
+    passerBy.SetPosition((camera.GetObject().Position() + Seams().GetObject().Position()) * .5f *
+                         glm::vec3(1, 0, 1));
+    engine::CameraFade::ApplyAll(camera);
+    EXPECT_EQ(drawn(passerBy), 0) << "between the camera and the table";
+    EXPECT_EQ(drawn(doctor), 0) << "at the table's side";
+    EXPECT_EQ(drawn(patient), 1);
+    Keep("seams-clear");
+
+    Abandon();
+    ASSERT_TRUE(Within(3, [&] { return Seams().CurrentPhase() == Minigame::Phase::Idle; }));
+    engine::CameraFade::ApplyAll(*engine::Camera::Main());
+    EXPECT_EQ(drawn(passerBy), 1);
+    EXPECT_EQ(drawn(doctor), 1) << "back in play";
     EXPECT_TRUE(errors.empty());
 }
 
