@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/errors.h"
 #include "engine/core/run_state.h"
@@ -46,7 +47,14 @@ int PoseContext::Index(std::string_view part) const {
 }
 
 void PoseContext::Rotate(std::string_view part, const glm::vec3& euler) {
-    if (int i = Index(part); i >= 0) (*_rotations)[static_cast<size_t>(i)] = EulerToQuat(euler);
+    const int found = Index(part);
+    if (found < 0) return;
+    const auto i = static_cast<size_t>(found);
+    if ((*_lastEuler)[i] != euler) {
+        (*_lastEuler)[i] = euler;
+        (*_lastTurn)[i] = EulerToQuat(euler);
+    }
+    (*_rotations)[i] = (*_lastTurn)[i];
 }
 
 void PoseContext::Move(std::string_view part, const glm::vec3& offset) {
@@ -126,6 +134,8 @@ void Animator::Rebind() {
     _parts.clear();
     _rest.clear();
     _seen.clear();
+    _lastEuler.clear();
+    _lastTurn.clear();
     _renderers.clear();
     _bound = controller.get();
     if (!controller) return;
@@ -135,6 +145,8 @@ void Animator::Rebind() {
         if (o) part = {Ref<Object>(o), o->LocalPosition(), o->LocalRotation()};
         _rest.push_back(part.restPosition);
         _seen.push_back(nullptr);
+        _lastEuler.emplace_back(std::numeric_limits<float>::quiet_NaN());
+        _lastTurn.emplace_back(1, 0, 0, 0);
         _parts.push_back(part);
     }
     for (MeshRenderer* r : GetObject().GetComponentsInChildren<MeshRenderer>(true))
@@ -195,6 +207,8 @@ void Animator::Sample(int state, float time, std::vector<glm::quat>& rotations,
     context._rotations = &rotations;
     context._offsets = &offsets;
     context._seen = &_seen;
+    context._lastEuler = &_lastEuler;
+    context._lastTurn = &_lastTurn;
     if (const auto& pose = controller->states[static_cast<size_t>(state)].pose) pose(context);
 }
 

@@ -44,6 +44,8 @@ private:
     std::vector<glm::quat>* _rotations = nullptr;
     std::vector<glm::vec3>* _offsets = nullptr;
     std::vector<const char*>* _seen = nullptr;
+    std::vector<glm::vec3>* _lastEuler = nullptr;
+    std::vector<glm::quat>* _lastTurn = nullptr;
 };
 
 using PoseFunction = std::function<void(PoseContext&)>;
@@ -125,6 +127,9 @@ private:
     std::vector<glm::vec3> _rest;
     /// Where each part's name was last passed to a pose, to find it again at once.
     mutable std::vector<const char*> _seen;
+    /// The last turn each part was given in degrees and as a quaternion: most poses repeat theirs.
+    mutable std::vector<glm::vec3> _lastEuler;
+    mutable std::vector<glm::quat> _lastTurn;
     std::vector<Ref<Behaviour>> _renderers;
     const AnimatorController* _bound = nullptr;
     int _state = -1, _from = -1;
