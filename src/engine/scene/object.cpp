@@ -263,12 +263,18 @@ const glm::mat4& Object::LocalToWorld() const {
                           glm::scale(glm::mat4(1), _localScale);
         _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
         _worldDirty = false;
+        _inverseDirty = true;
     }
     return _localToWorld;
 }
 
 glm::mat4 Object::WorldToLocal() const {
-    return glm::inverse(LocalToWorld());
+    const glm::mat4& toWorld = LocalToWorld();
+    if (_inverseDirty) {
+        _worldToLocal = glm::inverse(toWorld);
+        _inverseDirty = false;
+    }
+    return _worldToLocal;
 }
 
 glm::vec3 Object::Position() const {

@@ -153,6 +153,9 @@ private:
     glm::vec3 _localScale{1};
     mutable glm::mat4 _localToWorld{1};
     mutable bool _worldDirty = true;
+    // The inverse, worked out when first asked for after the world matrix changed.
+    mutable glm::mat4 _worldToLocal{1};
+    mutable bool _inverseDirty = true;
     // The world rotation and scale, kept like the matrix until the transform or a parent's changes.
     mutable glm::quat _worldRotation{1, 0, 0, 0};
     mutable glm::vec3 _lossyScale{1};
