@@ -405,8 +405,8 @@ void NavWorld::Update() {
         const dtCrowdAgent* ag = _crowd->getAgent(agent._slot);
         Object& o = agent.GetObject();
         const glm::vec3 at(ag->npos[0], ag->npos[1], ag->npos[2]);
-        o.SetPosition(at);
         const glm::vec3 v(ag->vel[0], 0, ag->vel[2]);
+        // Placed and turned at once: what hangs below the agent is marked moved once.
         if (agent.updateRotation && glm::length(v) > 0.05f) {
             const float target = glm::degrees(std::atan2(v.x, v.z));
             float yaw = o.Euler().y;
@@ -414,7 +414,9 @@ void NavWorld::Update() {
             const float most = agent.angularSpeed * dt;
             delta = std::clamp(delta, -most, most);
             yaw += delta;
-            o.SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
+            o.SetPose(at, glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
+        } else {
+            o.SetPosition(at);
         }
         agent._syncedVersion = o.TransformVersion();
         // A walker wedged on a corner of its corridor tugs at it for ever, and a new path along the same
