@@ -248,7 +248,8 @@ void PhysicsWorld::Rebuild(Collider& collider) {
         }
     }
     body->listIndex = static_cast<int>(_bodies.size());
-    _bodies.push_back({&collider, &o, o.TransformVersion(), body->apart});
+    _bodies.push_back({&collider, &o, o.TransformVersion()});
+    _restsApart.push_back(body->apart ? 1 : 0);
     if (body->pusher) _controllers.push_back(&collider);
     collider._body = std::move(body);
 }
@@ -289,8 +290,10 @@ void PhysicsWorld::Remove(Collider& collider) {
     const auto index = static_cast<size_t>(b->listIndex);
     if (index < _bodies.size() && _bodies[index].collider == &collider) {
         _bodies[index] = _bodies.back();
+        _restsApart[index] = _restsApart.back();
         _bodies[index].collider->_body->listIndex = static_cast<int>(index);
         _bodies.pop_back();
+        _restsApart.pop_back();
     }
     collider._body.reset();
 }
@@ -335,7 +338,7 @@ void PhysicsWorld::SetKinematic(Body& body, bool kinematic) {
         rigid.setDeactivationTime(0);
     }
     AddRigid(body);
-    if (body.listIndex >= 0) _bodies[static_cast<size_t>(body.listIndex)].apart = body.apart;
+    if (body.listIndex >= 0) _restsApart[static_cast<size_t>(body.listIndex)] = body.apart ? 1 : 0;
     if (!kinematic) rigid.activate(true);
 }
 
@@ -481,8 +484,9 @@ void PhysicsWorld::SyncBeforeStep() {
     }
     std::vector<Collider*> rescaled;
     for (size_t i = 0; i < _bodies.size(); ++i) {
+        if (_restsApart[i]) continue;
         const Entry& e = _bodies[i];
-        if (e.apart || e.object->TransformVersion() == e.synced) continue;
+        if (e.object->TransformVersion() == e.synced) continue;
         Collider* c = e.collider;
         Body& b = *c->_body;
         Object& o = *e.object;

@@ -153,11 +153,12 @@ private:
         Collider* collider;
         Object* object;
         uint64_t synced;
-        /// Resting apart: the step does not look at it (its object is not to be moved until it wakes).
-        bool apart = false;
     };
     uint64_t& Synced(const Body& body) { return _bodies[static_cast<size_t>(body.listIndex)].synced; }
     std::vector<Entry> _bodies;
+    /// Beside each entry, whether it rests apart: the step does not look at it (its object is not to be moved
+    /// until it wakes). A byte each, so that passing over thousands of resting piles reads little.
+    std::vector<uint8_t> _restsApart;
     std::vector<Collider*> _controllers;
     std::vector<Collider*> _held;
     std::vector<Collider*> _triggers;  // triggers in play
