@@ -55,16 +55,16 @@ TEST_F(StaffScreen, HiresGoInOrderAndTheNextInLineShowsItsPrice) {
     EXPECT_EQ(screen.AvailableToBuy(), 0);
     EXPECT_EQ(WarningsNaming("availableToBuy"), 0) << "the line is information";
     EXPECT_FALSE(Hire(0).IsLocked());
-    EXPECT_EQ(BuyLabel(Hire(0)), "30");
+    EXPECT_EQ(BuyLabel(Hire(0)), "35");
     for (int i = 1; i < 4; ++i) EXPECT_TRUE(Hire(i).IsLocked()) << i;
 
-    Money(45);
+    Money(50);
     Tap(Hire(0).buyButton->GetObject());
     EXPECT_EQ(PlayerMoney::Money(), 15);
     EXPECT_EQ(screen.AvailableToBuy(), 1);
     EXPECT_EQ(BuyLabel(Hire(0)), "Hired");
     EXPECT_FALSE(Hire(0).buyAddButton->GetObject().ActiveSelf());
-    EXPECT_EQ(BuyLabel(Hire(1)), "60");
+    EXPECT_EQ(BuyLabel(Hire(1)), "70");
     EXPECT_TRUE(Hire(1).buyButton->IsLocked()) << "15 in the wallet";
     Tap(Hire(1).buyButton->GetObject());
     EXPECT_EQ(PlayerMoney::Money(), 15) << "refused, nothing charged";
@@ -128,7 +128,7 @@ TEST_F(StaffScreen, SpeedStopsAtItsTopAndTheCashOfferPaysEveryTimeUntilCollectio
     EXPECT_EQ(PlayerMoney::Money(), 105) << "and it pays every time";
     EXPECT_FALSE(Staff("Trauma").AssistantsCanTakeMoney()) << "the offer never unlocks collection";
 
-    Money(185);
+    Money(200);
     Tap(collect.buyButton->GetObject());
     EXPECT_TRUE(Staff("Trauma").AssistantsCanTakeMoney());
     EXPECT_EQ(PlayerMoney::Money(), 95);
@@ -197,10 +197,10 @@ TEST_F(StaffScreen, TheOlderPanelSellsOnlyTheNextHireAndReportsItsOwnPlace) {
     }
     panel.SetActive(true);
     Seconds(.1);
-    Money(45);
+    Money(50);
     menu.ShowPanel("Trauma");
     EXPECT_EQ(blocks[0]->State(), DoctorBlockState::CanBuy);
-    EXPECT_EQ(blocks[0]->Cost(), 30);
+    EXPECT_EQ(blocks[0]->Cost(), 35);
     EXPECT_EQ(blocks[1]->State(), DoctorBlockState::CantBuy);
 
     blocks[0]->OnBuyButtonPressed();
