@@ -19,7 +19,6 @@
 namespace content {
 
 namespace {
-constexpr const char* kSaveKeyPrefix = "IdleStation_";
 constexpr float kRingAhead = 1.1f;
 constexpr float kRingRadius = .7f;
 constexpr float kRingDegradation = 1;
@@ -59,7 +58,7 @@ IdleMoneyitemController& AddIdleStation(RoomLinkHub& room, glm::vec3 at, float y
     box.size = {1.06f, 1.5f, .76f};
     box.center = {0, .75f, 0};
     auto& keys = station.AddComponent<SaveKeys>();
-    keys.keys = {{.key = kSaveKeyPrefix + room.RoomName()}};
+    keys.keys = {{.key = IdleStationKey(room.RoomName())}};
     engine::Object* purse = station.CreateChild("Purse");
     purse->SetLocalPosition({0, .5f, .6f});
     auto& cash = station.AddComponent<CashGenerator>();

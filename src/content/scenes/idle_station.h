@@ -4,6 +4,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <string>
+
 class IdleMoneyitemController;
 class RoomLinkHub;
 
@@ -14,7 +16,12 @@ namespace content {
 inline constexpr glm::vec3 kIdleStationSpot{6.1f, 0, -5.0f};
 inline constexpr float kIdleStationYaw = -90;
 
-/// The room's station, saved under "IdleStation_" and the room's name, at `at` in the room's own space,
+/// The key the room's station is saved under: "IdleStation_" and the room's name.
+inline std::string IdleStationKey(const std::string& room) {
+    return "IdleStation_" + room;
+}
+
+/// The room's station, saved under IdleStationKey, at `at` in the room's own space,
 /// turned by `yaw` from facing the room's +Z.
 IdleMoneyitemController& AddIdleStation(RoomLinkHub& room, glm::vec3 at = kIdleStationSpot,
                                         float yaw = kIdleStationYaw);

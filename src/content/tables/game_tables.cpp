@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/idle_station.h"
 #include "content/tables/table_file.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/resources.h"
@@ -102,6 +103,9 @@ void ReadWorld(const TableFile& table, std::shared_ptr<LevelsPreset> levels, Gam
                     table.Fail(roomKey + ".minigame", "\"syringe\" or \"seams\"");
                 room.lines.back().minigames.push_back({game, {}});
             }
+            // Every room has its idle station and its VIP assistant's stand, in its first area.
+            room.lines.front().idlePoints.push_back({IdleStationKey(room.identifier), {}});
+            room.lines.front().vipAssistants.push_back({});
             into.names->sectors.push_back({room.identifier, table.Int(roomKey + ".sector", 0, 1000)});
             level.rooms.push_back(std::move(room));
         }

@@ -44,6 +44,9 @@ TEST_F(GameTables, HoldFourLevelsOfThreeRoomsWithDistinctSectors) {
     EXPECT_EQ(Rooms().front(), "Trauma");
     EXPECT_EQ(Rooms().back(), "Siren");
     EXPECT_EQ(world.BunksCount(), 12 * 9);
+    EXPECT_EQ(world.IdlePointsCount(), 12) << "an idle station in every room";
+    EXPECT_EQ(world.VipAssistantsCount(), 12) << "a VIP assistant's stand in every room";
+    EXPECT_EQ(world.IdlePoints().front()->idetifier, "IdleStation_Trauma") << "named by its save key";
     std::vector<int> sectors;
     for (const StringInt& row : T().names->sectors) sectors.push_back(row.value);
     std::sort(sectors.begin(), sectors.end());
